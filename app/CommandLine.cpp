@@ -1,0 +1,81 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+bool ParseNumber(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: barrel-brawl [options]\n"
+           "  --help            show this text\n"
+           "  --headless        no window and no sound; fixed 1/60 s frames\n"
+           "  --save-dir DIR    where saves and logs live (default: " +
+           DefaultSaveDir() +
+           ")\n"
+           "  --seed N          seed the game's random generator\n"
+           "  --frames N        quit after N frames\n"
+           "  --dump-store      print every stored key and value as one JSON object on exit\n";
+}
+
+std::string DefaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/barrel-brawl";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/barrel-brawl";
+    return "./barrel-brawl-save";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine result;
+    GameOptions& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = "option " + arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        long long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--dump-store") {
+            o.dumpStore = true;
+        } else if (arg == "--save-dir") {
+            if (!value(o.saveDir)) return result;
+            if (o.saveDir.empty()) result.error = "option --save-dir needs a folder";
+        } else if (arg == "--seed") {
+            if (!value(text)) return result;
+            if (!ParseNumber(text, 0, std::numeric_limits<uint32_t>::max(), number))
+                result.error = "option --seed needs a whole number from 0 to 4294967295, not '" + text + "'";
+            else
+                o.seed = static_cast<uint32_t>(number);
+        } else if (arg == "--frames") {
+            if (!value(text)) return result;
+            if (!ParseNumber(text, 0, std::numeric_limits<int>::max(), number))
+                result.error = "option --frames needs a whole number of at least 0, not '" + text + "'";
+            else
+                o.frames = static_cast<int>(number);
+        } else {
+            result.error = "unknown option '" + arg + "' (see --help)";
+        }
+        if (!result.error.empty()) return result;
+    }
+    if (o.saveDir.empty()) o.saveDir = DefaultSaveDir();
+    return result;
+}

@@ -1,0 +1,89 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneNames.h"
+
+namespace {
+
+constexpr double kHeadlessStep = 1.0 / 60.0;
+
+std::string PrepareSaveDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) return "cannot use save folder '" + dir + "': " + (ec ? ec.message() : "not a folder");
+    const std::filesystem::path probe = std::filesystem::path(dir) / ".write-test";
+    std::ofstream out(probe);
+    if (!out) return "cannot write to save folder '" + dir + "'";
+    out.close();
+    std::filesystem::remove(probe, ec);
+    return "";
+}
+
+}  // namespace
+
+GameSession::GameSession(GameOptions options, std::unique_ptr<engine::Store> store)
+    : options_(std::move(options)), store_(std::move(store)) {}
+
+GameSession::~GameSession() {
+    if (started_) Flush();
+    engine_.reset();
+    engine::SetPrefs(nullptr);
+    engine::Log::SetFile("");
+}
+
+std::string GameSession::Start() {
+    if (!store_) {
+        if (std::string error = PrepareSaveDir(options_.saveDir); !error.empty()) return error;
+        try {
+            store_ = std::make_unique<engine::SqliteStore>((std::filesystem::path(options_.saveDir) / "settings.db").string());
+        } catch (const engine::StoreError& error) {
+            return error.what();
+        }
+        engine::Log::SetFile((std::filesystem::path(options_.saveDir) / "barrel-brawl.log").string());
+    }
+    engine::SetPrefs(store_.get());
+    if (options_.seed) engine::Random::InitState(*options_.seed);
+    engine::ShuffleRandom::SeedFromClock();
+    if (options_.seed) engine::ShuffleRandom::Seed(*options_.seed);
+
+    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{options_.headless});
+    RegisterGameScenes(engine_->scenes());
+    engine_->scenes().LoadScene(SceneNames::Main);
+    started_ = true;
+    return "";
+}
+
+void GameSession::Step() {
+    engine_->Step(kHeadlessStep);
+    ++framesRun_;
+}
+
+int GameSession::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine_->quitRequested() && (options_.frames < 0 || framesRun_ < options_.frames)) {
+        if (options_.headless) {
+            Step();
+            continue;
+        }
+        const auto now = Clock::now();
+        engine_->Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+        ++framesRun_;
+        const int fps = engine::Time::targetFrameRate();
+        if (fps > 0) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+    }
+    return 0;
+}
+
+void GameSession::Flush() {
+    if (store_) store_->Save();
+}

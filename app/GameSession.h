@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/store/Store.h"
+
+// One run of the game: the engine, the stored settings, the log and the scenes.
+// The program and the end-to-end tests both drive it frame by frame.
+class GameSession {
+public:
+    // A given store replaces the save folder's settings file (tests use an in-memory one).
+    explicit GameSession(GameOptions options, std::unique_ptr<engine::Store> store = nullptr);
+    ~GameSession();
+
+    // Prepares the save folder, the store and the scenes; returns a one-line error, or "" when ready.
+    std::string Start();
+    // Runs one frame at the session's step.
+    void Step();
+    // Runs frames until the frame limit or a quit request; returns the exit code.
+    int Run();
+    // Flushes the stored settings (also done when the session ends).
+    void Flush();
+
+    engine::Engine& engine() { return *engine_; }
+    engine::Store& store() { return *store_; }
+    const GameOptions& options() const { return options_; }
+    int framesRun() const { return framesRun_; }
+
+private:
+    GameOptions options_;
+    std::unique_ptr<engine::Store> store_;
+    std::unique_ptr<engine::Engine> engine_;
+    int framesRun_ = 0;
+    bool started_ = false;
+};

@@ -1,0 +1,25 @@
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+
+int main(int argc, char** argv) {
+    const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "barrel-brawl: " << parsed.error << "\n";
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    GameSession session(parsed.options);
+    if (const std::string error = session.Start(); !error.empty()) {
+        std::cerr << "barrel-brawl: " << error << "\n";
+        return 2;
+    }
+    const int code = session.Run();
+    session.Flush();
+    if (parsed.options.dumpStore) std::cout << session.store().DumpJson() << "\n";
+    return code;
+}

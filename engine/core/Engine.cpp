@@ -1,0 +1,276 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(config), previous_(g_current) {
+    g_current = this;
+    scenes_ = std::make_unique<SceneManager>();
+    routines_ = std::make_unique<RoutineScheduler>();
+}
+
+Engine::~Engine() {
+    // Tear down in reverse creation order with the usual hooks, while this engine is still current.
+    Engine* saved = g_current;
+    g_current = this;
+    for (auto it = objectOrder_.rbegin(); it != objectOrder_.rend(); ++it)
+        if ((*it)->IsAlive() && !(*it)->transform()->parent()) DestroyNow(*it);
+    routines_.reset();
+    systems_.clear();
+    systemsByType_.clear();
+    owned_.clear();
+    objectOrder_.clear();
+    scenes_.reset();
+    g_current = (saved == this) ? previous_ : saved;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+GameObject* Engine::NewObject(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
+    std::unique_ptr<GameObject> go(new GameObject());
+    GameObject* raw = go.get();
+    raw->name_ = name;
+    raw->creationIndex_ = nextCreationIndex_++;
+    raw->scene_ = parent ? parent->gameObject()->scene() : scenes_->SceneForNewObjects();
+    Transform* t = transform.get();
+    t->gameObject_ = raw;
+    raw->transform_ = t;
+    raw->components_.push_back(std::move(transform));
+    if (parent) {
+        t->parent_ = parent;
+        parent->children_.push_back(t);
+    }
+    owned_.push_back(std::move(go));
+    objectOrder_.push_back(raw);
+    if (raw->activeInHierarchy()) ActivateComponent(t);
+    return raw;
+}
+
+void Engine::RequestDestroy(GameObject* object) {
+    if (!object->IsAlive() || object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    destroyObjects_.emplace_back(object);
+}
+
+void Engine::RequestDestroy(Component* component) {
+    if (!component->IsAlive() || component->destroyRequested_) return;
+    if (dynamic_cast<Transform*>(component)) return;  // a transform goes only with its object
+    component->destroyRequested_ = true;
+    destroyComponents_.emplace_back(component);
+}
+
+void Engine::ActivateComponent(Component* c) {
+    if (buildDepth_ > 0) {
+        pendingActivation_.emplace_back(c->gameObject());
+        return;
+    }
+    GameObject* go = c->gameObject();
+    if (!c->IsAlive() || !go->activeInHierarchy()) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->IsAlive() && c->enabled_ && !c->enableCalled_ && !c->destroyRequested_ && go->activeInHierarchy()) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+    }
+}
+
+void Engine::DeactivateComponent(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    c->OnDisable();
+}
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // objects in the order they were first touched, each once
+    std::vector<Ref<GameObject>> pending;
+    pending.swap(pendingActivation_);
+    std::vector<GameObject*> seen;
+    for (const auto& ref : pending) {
+        GameObject* go = ref.get();
+        if (!go || std::find(seen.begin(), seen.end(), go) != seen.end()) continue;
+        seen.push_back(go);
+    }
+    for (GameObject* go : seen) {
+        if (!go->IsAlive() || !go->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < go->components_.size(); ++i) ActivateComponent(go->components_[i].get());
+    }
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    if (!object || !object->IsAlive()) return;
+    // children first are told after their parent's OnDisable, as the tree goes inactive
+    std::vector<GameObject*> tree;
+    std::vector<Transform*> stack{object->transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        tree.push_back(t->gameObject());
+        const auto& kids = t->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    }
+    for (GameObject* go : tree)
+        for (auto& c : go->components_) DeactivateComponent(c.get());
+    for (GameObject* go : tree) {
+        for (auto& c : go->components_) {
+            routines_->StopAll(c.get());
+            if (c->awoken_ && c->IsAlive()) c->OnDestroy();
+        }
+        for (auto& s : systems_) s->OnObjectDestroyed(*go);
+    }
+    object->transform()->DetachFromParent();
+    for (GameObject* go : tree) {
+        for (auto& c : go->components_) c->MarkDead();
+        go->MarkDead();
+    }
+}
+
+void Engine::FreeObject(GameObject* object) {
+    auto it = std::find_if(owned_.begin(), owned_.end(), [object](const auto& p) { return p.get() == object; });
+    if (it != owned_.end()) owned_.erase(it);
+}
+
+void Engine::FlushDestroys() {
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(destroyComponents_);
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
+            GameObject* go = c->gameObject();
+            DeactivateComponent(c);
+            routines_->StopAll(c);
+            if (c->awoken_) c->OnDestroy();
+            c->MarkDead();
+            auto& list = go->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(destroyObjects_);
+        for (auto& ref : objects) DestroyNow(ref.get());
+    }
+    // free the memory of everything that died this frame
+    const auto dead = [](GameObject* go) { return !go->IsAlive(); };
+    if (std::any_of(objectOrder_.begin(), objectOrder_.end(), dead)) {
+        objectOrder_.erase(std::remove_if(objectOrder_.begin(), objectOrder_.end(), dead), objectOrder_.end());
+        owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](const auto& p) { return !p->IsAlive(); }), owned_.end());
+    }
+}
+
+template <class F>
+void Engine::ForEachActiveComponent(F&& f) {
+    const std::size_t count = objectOrder_.size();
+    for (std::size_t i = 0; i < count && i < objectOrder_.size(); ++i) {
+        GameObject* go = objectOrder_[i];
+        if (!go->IsAlive() || !go->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < go->components_.size(); ++k) {
+            Component* c = go->components_[k].get();
+            if (c->started_ && c->enableCalled_ && c->IsAlive()) f(c);
+            if (!go->IsAlive() || !go->activeInHierarchy()) break;
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    for (std::size_t i = 0; i < objectOrder_.size(); ++i) {
+        GameObject* go = objectOrder_[i];
+        if (!go->IsAlive() || !go->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < go->components_.size(); ++k) {
+            Component* c = go->components_[k].get();
+            if (c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
+            c->started_ = true;
+            c->Start();
+            if (!go->IsAlive() || !go->activeInHierarchy()) break;
+        }
+    }
+}
+
+void Engine::Step(double unscaledDelta) {
+    Engine* saved = g_current;
+    g_current = this;
+    time_.frameCount += 1;
+    time_.unscaledDeltaTime = static_cast<float>(unscaledDelta);
+    time_.deltaTime = static_cast<float>(unscaledDelta * time_.timeScale);
+    time_.time += unscaledDelta * time_.timeScale;
+    time_.unscaledTime += unscaledDelta;
+    time_.realtimeSinceStartup += unscaledDelta;
+
+    for (auto& s : systems_) s->PreUpdate();
+
+    fixedAccumulator_ += time_.deltaTime;
+    const float frameDelta = time_.deltaTime;
+    for (int steps = 0; fixedAccumulator_ >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame; ++steps) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        time_.deltaTime = time_.fixedDeltaTime;
+        ForEachActiveComponent([](Component* c) { c->FixedUpdate(); });
+        for (auto& s : systems_) s->FixedStep(time_.fixedDeltaTime);
+    }
+    if (fixedAccumulator_ > time_.fixedDeltaTime) fixedAccumulator_ = 0.0;
+    time_.deltaTime = frameDelta;
+
+    scenes_->Process();
+    RunStarts();
+    ForEachActiveComponent([](Component* c) { c->Update(); });
+    routines_->Resume(false);
+    for (auto& s : systems_) s->AfterRoutines();
+    ForEachActiveComponent([](Component* c) { c->LateUpdate(); });
+    for (auto& s : systems_) s->AfterLateUpdate();
+    for (auto& s : systems_) s->Render();
+    routines_->Resume(true);
+    for (auto& s : systems_) s->EndOfFrame();
+    FlushDestroys();
+    g_current = saved;
+}
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    if (!prefab) return nullptr;
+    BuildScope scope;
+    return prefab(parent);
+}
+
+GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation, Transform* parent) {
+    if (!prefab) return nullptr;
+    BuildScope scope;
+    GameObject* go = prefab(parent);
+    if (go) {
+        go->transform()->SetPosition(position);
+        go->transform()->SetRotation(rotation);
+    }
+    return go;
+}
+
+// time access
+float Time::deltaTime() { return Engine::Current().time().deltaTime; }
+float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
+float Time::time() { return static_cast<float>(Engine::Current().time().time); }
+float Time::unscaledTime() { return static_cast<float>(Engine::Current().time().unscaledTime); }
+double Time::timeAsDouble() { return Engine::Current().time().time; }
+double Time::unscaledTimeAsDouble() { return Engine::Current().time().unscaledTime; }
+float Time::realtimeSinceStartup() { return static_cast<float>(Engine::Current().time().realtimeSinceStartup); }
+float Time::timeScale() { return Engine::Current().time().timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = scale < 0.0f ? 0.0f : scale; }
+float Time::fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
+int Time::frameCount() { return Engine::Current().time().frameCount; }
+int Time::targetFrameRate() { return Engine::Current().time().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps; }
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class SceneManager;
+
+struct EngineConfig {
+    bool headless = true;
+};
+
+// The running game: every scene object, the frame loop, time, scenes, routines and modules.
+// One engine is current at a time; game code reaches it through the free functions.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Runs one frame that lasted `unscaledDelta` seconds of real time.
+    void Step(double unscaledDelta);
+
+    const EngineConfig& config() const { return config_; }
+    bool headless() const { return config_.headless; }
+    TimeState& time() { return time_; }
+    SceneManager& scenes() { return *scenes_; }
+    RoutineScheduler& routines() { return *routines_; }
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // modules
+    template <class S, class... Args>
+    S& AddSystem(Args&&... args) {
+        auto system = std::make_unique<S>(std::forward<Args>(args)...);
+        S& ref = *system;
+        systemsByType_[typeid(S)] = system.get();
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class S>
+    S* GetSystem() const {
+        auto it = systemsByType_.find(typeid(S));
+        return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    // objects
+    GameObject* NewObject(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform);
+    void RequestDestroy(GameObject* object);
+    void RequestDestroy(Component* component);
+    // Frees at once what Destroy asked for (end of frame, or scene unload).
+    void FlushDestroys();
+    // Destroys the object tree now (scene unloads use it).
+    void DestroyNow(GameObject* object);
+    // every live object in creation order (root and child alike)
+    const std::vector<GameObject*>& objects() const { return objectOrder_; }
+
+    // While building (scene builders, prefabs), Awake and OnEnable wait until the outermost build ends,
+    // so the builder can set fields first, as an editor would have.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+    void ActivateComponent(Component* component);  // Awake (once) and OnEnable if due
+    void DeactivateComponent(Component* component); // OnDisable if due
+
+private:
+    void RunStarts();
+    template <class F>
+    void ForEachActiveComponent(F&& f);
+    void FreeObject(GameObject* object);
+
+    EngineConfig config_;
+    TimeState time_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::unordered_map<std::type_index, System*> systemsByType_;
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> objectOrder_;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<Ref<GameObject>> pendingActivation_;
+    long long nextCreationIndex_ = 0;
+    int buildDepth_ = 0;
+    double fixedAccumulator_ = 0.0;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// Opens a build bracket for the scope's lifetime.
+class BuildScope {
+public:
+    BuildScope() { Engine::Current().BeginBuild(); }
+    ~BuildScope() { Engine::Current().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+// The first component of type T on an active object, in creation order.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (GameObject* go : Engine::Current().objects()) {
+        if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
+        if (T* t = go->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (GameObject* go : Engine::Current().objects()) {
+        if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
+        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+
+// A prefab is a function that builds a fresh object tree under a parent, the way an editor's
+// template would; Instantiate runs it inside a build bracket.
+using Prefab = std::function<GameObject*(Transform* parent)>;
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/scene/SceneManager.h"
+
+// Registers every scene of the game with its builder.
+void RegisterGameScenes(engine::SceneManager& scenes);

@@ -1,0 +1,36 @@
+#include "scenes/MainScene.h"
+
+#include "foundation/GameC.h"
+#include "foundation/LevelsController.h"
+#include "foundation/SaveLoadSystem.h"
+#include "foundation/StandInCurtain.h"
+#include "scenes/SceneNames.h"
+
+namespace {
+
+void AddLevelTable(LevelsController& levels) {
+    using Key = LevelsController::LevelKeyData;
+    levels.activateNewScene = true;
+    levels.scenes = {
+        {Key::MergeLevel, SceneNames::Merge},
+        {Key::BattleLevel, SceneNames::Battle},
+        {Key::ArenaBattleLevel, SceneNames::ArenaBattle},
+        {Key::BattleEnvironment_1, SceneNames::BattleEnvironment[0]},
+        {Key::BattleEnvironment_2, SceneNames::BattleEnvironment[1]},
+        {Key::BattleEnvironment_3, SceneNames::BattleEnvironment[2]},
+        {Key::BattleEnvironment_4, SceneNames::BattleEnvironment[3]},
+        {Key::BattleEnvironment_5, SceneNames::BattleEnvironment[4]},
+    };
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene&) {
+    engine::GameObject::Create("SaveLoadSystem")->AddComponent<SaveLoadSystem>();
+
+    auto* game = engine::GameObject::Create("GameController");
+    AddLevelTable(*game->AddComponent<LevelsController>());
+    game->AddComponent<GameC>()->targetFrameRate = 60;
+
+    engine::GameObject::Create("Curtain")->AddComponent<StandInCurtain>();
+}
