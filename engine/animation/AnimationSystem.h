@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/System.h"
+
+namespace engine {
+
+// Advances every enabled animator on an active object by the frame's scaled time, after
+// LateUpdate, so clip events reach the game in the same place of every frame, with or without a window.
+class AnimationSystem : public System {
+public:
+    void AfterLateUpdate() override;
+};
+
+}  // namespace engine
