@@ -1,0 +1,86 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+
+float Camera::aspect() const {
+    const int h = pixelHeight();
+    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+glm::mat4 Camera::viewMatrix() const {
+    const glm::vec3 eye = transform()->position();
+    const glm::quat rotation = transform()->rotation();
+    // +Z forward in the scene, -Z forward for the graphics card
+    return glm::lookAt(eye, eye + rotation * glm::vec3(0, 0, 1), rotation * glm::vec3(0, 1, 0));
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    const float a = aspect();
+    if (orthographic)
+        return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize, nearClipPlane,
+                          farClipPlane);
+    return glm::perspective(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    const glm::vec4 clip = projectionMatrix() * viewMatrix() * glm::vec4(world, 1.0f);
+    const float w = std::abs(clip.w) > 1e-8f ? clip.w : 1e-8f;
+    const glm::vec2 ndc(clip.x / w, clip.y / w);
+    const float distance = glm::dot(world - transform()->position(), transform()->forward());
+    return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(pixelWidth()), (ndc.y * 0.5f + 0.5f) * static_cast<float>(pixelHeight()),
+            distance};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+    const Ray ray = ScreenPointToRay(glm::vec2(screen));
+    // the ray leaves the near plane; walk to the plane `screen.z` in front
+    const float along = glm::dot(ray.direction, transform()->forward());
+    const glm::vec3 eyeToNear = ray.origin - transform()->position();
+    const float nearDistance = glm::dot(eyeToNear, transform()->forward());
+    if (along <= 1e-6f) return ray.origin;
+    return ray.GetPoint((screen.z - nearDistance) / along);
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    const glm::mat4 inverse = glm::inverse(projectionMatrix() * viewMatrix());
+    const glm::vec2 ndc(screen.x / static_cast<float>(pixelWidth()) * 2.0f - 1.0f,
+                        screen.y / static_cast<float>(pixelHeight()) * 2.0f - 1.0f);
+    glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+    glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    nearPoint /= nearPoint.w;
+    farPoint /= farPoint.w;
+    return {glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : FindObjectsOfType<Camera>())
+        if (camera->enabled()) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
+        return a->depth < b->depth;
+    });
+    return cameras;
+}
+
+Camera* Camera::main() {
+    Camera* first = nullptr;
+    for (Camera* camera : FindObjectsOfType<Camera>()) {
+        if (!camera->enabled()) continue;
+        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
+        if (!first && !camera->targetTexture) first = camera;
+    }
+    return first;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// The sun: a directional light shining along its transform's +Z, and the scene's ambient colour.
+// The renderer uses the first active one.
+class Light : public Component {
+public:
+    Color color{1.0f, 0.95f, 0.86f, 1.0f};
+    float intensity = 0.8f;
+    Color ambientColor{0.5f, 0.55f, 0.66f, 1.0f};
+    // how dark the blob shadows are (0 none .. 1 black)
+    float shadowStrength = 0.35f;
+
+    glm::vec3 direction() const { return transform()->forward(); }
+
+    // the first active light, or null
+    static Light* main();
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/GpuHandle.h"
+
+namespace engine {
+
+// An RGBA8 picture kept on the CPU side, so it works without a window; the renderer uploads it
+// when first drawn and again after each change. Rows run from the top of the picture down;
+// texture coordinate (0, 0) is its bottom-left corner.
+class Texture {
+public:
+    enum class Filter { Linear, Nearest };
+
+    Texture() = default;
+    virtual ~Texture() = default;
+
+    // A texture of w x h pixels; a pixel list of the wrong size is padded with transparent black.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // rgba of one pixel (x from the left, y from the top); zero outside
+    uint32_t GetPixel(int x, int y) const;
+    // Replaces the picture (and its size).
+    void UpdatePixels(int width, int height, std::vector<uint8_t> rgba);
+
+    Filter filter() const { return filter_; }
+    void SetFilter(Filter filter);
+
+    uint64_t version() const { return version_; }
+    GpuHandle& gpu() const { return gpu_; }
+
+protected:
+    void SetPixelsKeepVersion(std::vector<uint8_t> rgba) { pixels_ = std::move(rgba); }
+    void Resize(int width, int height);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+    Filter filter_ = Filter::Linear;
+    uint64_t version_ = 1;
+    mutable GpuHandle gpu_;
+};
+
+}  // namespace engine
