@@ -1,0 +1,95 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+// every canvas made so far; destroyed ones read as empty and are dropped when listed
+std::vector<Ref<Canvas>>& Registry() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+}  // namespace
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void Canvas::Awake() {
+    Registry().emplace_back(this);
+    UpdateLayout();
+}
+
+void Canvas::OnEnable() { UpdateLayout(); }
+
+void Canvas::LateUpdate() { UpdateLayout(); }
+
+void Canvas::UpdateLayout() {
+    RectTransform* rect = rectTransform();
+    // a canvas inside another is laid out with the outer one
+    if (!rect || Of(*gameObject()) != this) return;
+    if (renderMode == RenderMode::ScreenSpaceOverlay) {
+        const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        const CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>();
+        scaleFactor_ = scaler && scaler->enabled() ? scaler->ScaleFor(screen) : 1.0f;
+        rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+        rect->SetPivot(glm::vec2(0.5f));
+        rect->SetSizeDelta(screen / scaleFactor_);
+        rect->SetAnchoredPosition(screen * 0.5f);
+        if (rect->localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) rect->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        const glm::vec3 scale(scaleFactor_, scaleFactor_, 1.0f);
+        if (rect->localScale() != scale) rect->SetLocalScale(scale);
+    } else {
+        scaleFactor_ = 1.0f;
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
+    if (renderMode == RenderMode::ScreenSpaceOverlay) return glm::vec2(world);
+    if (const Camera* camera = worldCamera.get()) return glm::vec2(camera->WorldToScreenPoint(world));
+    return glm::vec2(world);
+}
+
+bool Canvas::ScreenToLocal(const RectTransform& rect, glm::vec2 screen, glm::vec2& local) const {
+    if (renderMode == RenderMode::ScreenSpaceOverlay || !worldCamera) return rect.WorldToLocalPoint(glm::vec3(screen, 0.0f), local);
+    // a world-space rectangle: where the camera's ray through the pixel meets its plane
+    const Ray ray = worldCamera->ScreenPointToRay(screen);
+    const std::array<glm::vec3, 4> corners = rect.GetWorldCorners();
+    const glm::vec3 normal = glm::cross(corners[1] - corners[0], corners[3] - corners[0]);
+    const float facing = glm::dot(normal, ray.direction);
+    if (std::abs(facing) < 1e-9f) return false;
+    const float distance = glm::dot(normal, corners[0] - ray.origin) / facing;
+    if (distance < 0.0f) return false;
+    return rect.WorldToLocalPoint(ray.origin + ray.direction * distance, local);
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    auto& registry = Registry();
+    std::erase_if(registry, [](const Ref<Canvas>& c) { return !c; });
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& ref : registry) {
+        Canvas* canvas = ref.get();
+        if (canvas->isActiveAndEnabled() && Of(*canvas->gameObject()) == canvas) out.push_back(canvas);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject()->creationIndex() < b->gameObject()->creationIndex();
+    });
+    return out;
+}
+
+Canvas* Canvas::Of(const GameObject& object) {
+    Canvas* found = nullptr;
+    for (const Transform* t = object.transform(); t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+}  // namespace engine::ui

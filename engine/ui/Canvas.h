@@ -1,0 +1,55 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::ui {
+
+class RectTransform;
+
+// The root of a tree of interface objects. A screen-space canvas covers the screen (in canvas
+// units, scaled by its CanvasScaler); a world-space canvas is a rectangle in the 3D world seen
+// through its camera. Canvases paint in ascending sortingOrder, objects inside in sibling order.
+class Canvas : public Component {
+public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    // world space: the camera that shows the canvas and turns pointer positions into rays
+    Ref<Camera> worldCamera;
+
+    RectTransform* rectTransform() const;
+    // canvas units to screen pixels (screen space)
+    float scaleFactor() const { return scaleFactor_; }
+
+    // Fits a screen-space canvas to the screen and rebuilds the layout of its tree.
+    void UpdateLayout();
+
+    // Screen pixels (origin bottom left) of a world point of this canvas.
+    glm::vec2 WorldToScreen(glm::vec3 world) const;
+    // The point of the rectangle's plane under a screen position, in the rectangle's local space.
+    bool ScreenToLocal(const RectTransform& rect, glm::vec2 screen, glm::vec2& local) const;
+
+    // The active root canvases in painting order (lowest sortingOrder first, then creation order).
+    static std::vector<Canvas*> ActiveCanvases();
+    // The root canvas an object belongs to, or nullptr.
+    static Canvas* Of(const GameObject& object);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    float scaleFactor_ = 1.0f;
+};
+
+}  // namespace engine::ui

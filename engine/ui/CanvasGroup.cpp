@@ -1,0 +1,42 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+
+namespace {
+// Visits the enabled groups from the object up, until one ignores its parents; visit returns false to stop.
+template <class F>
+void ForEachGroup(const GameObject& object, F&& visit) {
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+        for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            if (!visit(*group)) return;
+            if (group->ignoreParentGroups) return;
+        }
+    }
+}
+}  // namespace
+
+float CanvasGroup::AlphaOf(const GameObject& object) {
+    float alpha = 1.0f;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        alpha *= g.alpha;
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableOf(const GameObject& object) {
+    bool result = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { return result = g.interactable; });
+    return result;
+}
+
+bool CanvasGroup::BlocksRaycastsOf(const GameObject& object) {
+    bool result = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { return result = g.blocksRaycasts; });
+    return result;
+}
+
+}  // namespace engine::ui
