@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Builds character names from two item names and the vowel letters of the language.
+namespace CharacterNameBuilder {
+
+// The body name through its first vowel, followed by the other name after its second-to-last vowel,
+// in lower case: "Lemon" and "Tomato" give "leto". Letters are UTF-8 characters.
+std::string Splice(const std::string& bodyName, const std::string& otherName, const std::vector<std::string>& letters);
+
+// The name with its first character in upper case; an empty name stays empty.
+std::string UpperFirst(const std::string& name);
+
+}  // namespace CharacterNameBuilder

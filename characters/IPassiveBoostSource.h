@@ -1,0 +1,14 @@
+#pragma once
+
+// The boosts the player has claimed on the passive track, as the generators read them.
+class IPassiveBoostSource {
+public:
+    virtual ~IPassiveBoostSource() = default;
+    // percentage by which every merge chance grows
+    virtual float GetAddRarityChance() const = 0;
+};
+
+// The source in use; until the passive track sets one, there are no boosts.
+const IPassiveBoostSource& PassiveBoosts();
+// Sets the source (nullptr restores "no boosts"); the caller keeps it alive while it is set.
+void SetPassiveBoostSource(const IPassiveBoostSource* source);

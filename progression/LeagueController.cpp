@@ -1,0 +1,43 @@
+#include "progression/LeagueController.h"
+
+#include "characters/SavedRecords.h"
+#include "engine/routine/Routine.h"
+#include "foundation/DataHolder.h"
+
+int LeagueController::GetCurLeagueValue() const { return SavedRecords::League().leagueValue.Value(); }
+
+void LeagueController::SetCurLeagueValue(int value) {
+    SetCurLeagueValueNoCalcilateLeague(value);
+    CalculateLeagueEnum();
+}
+
+void LeagueController::SetCurLeagueValueNoCalcilateLeague(int value) {
+    LeagueData& league = SavedRecords::League();
+    league.leagueValue.SetValue(value);
+    league.Save();
+}
+
+void LeagueController::CalculateLeagueEnum() {
+    prewLeagueValueEnum = curLeagueValueEnum;
+    curLeagueValueEnum =
+        LeagueForPoints(DataHolder::Instance()->leagueValuesData, GetCurLeagueValue(), curLeagueValueEnum);
+}
+
+LeagueValuesData::LeagueEnum LeagueController::LeagueForPoints(const LeagueValuesData& table, int points,
+                                                               LeagueValuesData::LeagueEnum current) {
+    LeagueValuesData::LeagueEnum league = current;
+    for (const auto& row : table.leagueSettings) {
+        if (row.needValuesToOpen <= points) league = row.league;
+    }
+    return league;
+}
+
+void LeagueController::Start() {
+    SetCurLeagueValue(GetCurLeagueValue());
+    StartRoutine(RecalculateLater());
+}
+
+engine::Routine LeagueController::RecalculateLater() {
+    co_await engine::WaitForSeconds(1.0f);
+    CalculateLeagueEnum();
+}

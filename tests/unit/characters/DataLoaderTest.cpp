@@ -1,0 +1,112 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "foundation/DataHolderAssets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string DataDir() {
+    const char* fromEnv = std::getenv("BB_DATA_DIR");
+    return fromEnv ? fromEnv : std::string(BB_SOURCE_DIR) + "/data";
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+void Replace(const fs::path& path, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(path);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    WriteFile(path, text);
+}
+
+// a copy of the game's data folder that a test may break
+class DataLoader : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("bb-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::copy(DataDir(), dir, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Load() {
+        DataHolderAssets assets;
+        return assets.LoadAssets(dir.string());
+    }
+};
+
+TEST_F(DataLoader, GameDataLoadsAndKeepsItsPromises) {
+    DataHolderAssets assets;
+    ASSERT_EQ(assets.LoadAssets(DataDir()), "");
+    for (int kind = 1; kind <= ItemTypeCount; ++kind)
+        EXPECT_NE(assets.itemsData.GetItemByType(static_cast<ItemType>(kind)), nullptr) << kind;
+    EXPECT_EQ(assets.leagueValuesData.leagueSettings.size(), 16u);
+    int startCount = 0;
+    for (const auto& entry : assets.playerStartItems.items) startCount += entry.count;
+    EXPECT_GE(startCount, 3) << "a new player must be able to fill the barrel at once";
+    // one unlock for each league above the first
+    for (const auto& row : assets.leagueValuesData.leagueSettings) {
+        if (row.league == LeagueValuesData::LeagueEnum::Bronze1) continue;
+        int unlocks = 0;
+        for (const auto& drop : assets.rewardDropTable.dropTable) unlocks += drop.openInLeague == row.league ? 1 : 0;
+        EXPECT_EQ(unlocks, 1) << static_cast<int>(row.league);
+    }
+}
+
+TEST_F(DataLoader, BrokenFileNamesFileAndField) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> breakIt;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", [](const fs::path& d) { fs::remove(d / "items.json"); }, "items.json"},
+        {"malformed json", [](const fs::path& d) { WriteFile(d / "rarity.json", "{\"raritySettings\": [}"); },
+         "rarity.json"},
+        {"rarities out of order",
+         [](const fs::path& d) { Replace(d / "rarity.json", "\"rarity\": 1", "\"rarity\": 2"); },
+         "rarity.json: raritySettings[1].rarity"},
+        {"five rarities",
+         [](const fs::path& d) {
+             WriteFile(d / "rarity.json", "{\"raritySettings\":[{\"rarity\":0},{\"rarity\":1},{\"rarity\":2},"
+                                          "{\"rarity\":3},{\"rarity\":4}]}");
+         },
+         "rarity.json: raritySettings"},
+        {"drop table without a kind",
+         [](const fs::path& d) { WriteFile(d / "reward_drop_table.json", "{\"dropTable\":[{\"dropItem\":1}]}"); },
+         "reward_drop_table.json: dropTable: no row for Zebra"},
+        {"start kind not in the catalogue",
+         [](const fs::path& d) {
+             Replace(d / "items.json", "\"type\": 1,", "\"type\": 2,");
+         },
+         "start_items.json: items[0].type"},
+        {"unknown league", [](const fs::path& d) { Replace(d / "leagues.json", "\"league\": 43", "\"league\": 42"); },
+         "leagues.json: leagueSettings[14].league"},
+        {"nicknames empty", [](const fs::path& d) { WriteFile(d / "nicknames.txt", "\r\n\n"); }, "nicknames.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::copy(DataDir(), dir, fs::copy_options::recursive);
+        c.breakIt(dir);
+        const std::string error = Load();
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+}  // namespace

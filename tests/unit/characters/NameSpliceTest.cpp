@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "characters/CharacterNameBuilder.h"
+#include "characters/LocalizationNameGenerationData.h"
+
+namespace {
+
+const std::vector<std::string> vowels = {"a", "e", "i", "o", "u"};
+
+TEST(NameSplice, HeadThroughFirstVowelTailAfterSecondToLastVowel) {
+    struct Case {
+        const char* body;
+        const char* other;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Lemon", "Tomato", "leto"},
+        {"Lemon", "Melon", "lelon"},
+        {"Rhythm", "Tomato", "rhythmto"},  // a body without a vowel gives all of itself
+        {"Lemon", "Sky", "lesky"},         // fewer than two vowels: all of the other name
+        {"Lemon", "Kiwi", "lewi"},
+        {"", "Tomato", "to"},
+        {"Lemon", "", "le"},
+        {"SHARK", "ZEBRA", "shabra"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CharacterNameBuilder::Splice(c.body, c.other, vowels), c.name) << c.body << " + " << c.other;
+    }
+}
+
+TEST(NameSplice, ChineseLettersAreWholeCharacters) {
+    const std::vector<std::string> letters = {"鲨", "鱼", "斑", "马"};
+    EXPECT_EQ(CharacterNameBuilder::Splice("鲨鱼", "斑马", letters), "鲨马");
+}
+
+TEST(NameSplice, UpperFirstKeepsAnEmptyNameEmpty) {
+    EXPECT_EQ(CharacterNameBuilder::UpperFirst("leto"), "Leto");
+    EXPECT_EQ(CharacterNameBuilder::UpperFirst(""), "");
+    EXPECT_EQ(CharacterNameBuilder::UpperFirst("鲨马"), "鲨马");
+}
+
+TEST(NameSplice, LettersFallBackToEnglish) {
+    LocalizationNameGenerationData data;
+    data.languageVowelsLetters[10] = vowels;
+    data.languageVowelsLetters[40] = {"鲨"};
+    EXPECT_EQ(data.GetCurLetters(40), std::vector<std::string>{"鲨"});
+    EXPECT_EQ(data.GetCurLetters(22), vowels);
+    EXPECT_TRUE(LocalizationNameGenerationData{}.GetCurLetters(10).empty());
+}
+
+}  // namespace
