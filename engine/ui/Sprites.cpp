@@ -1,0 +1,265 @@
+#include "engine/ui/Sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine::ui {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// Signed distances in pixels (negative inside) of simple shapes.
+float Disc(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
+
+float RoundedBox(glm::vec2 p, glm::vec2 min, glm::vec2 max, float radius) {
+    const glm::vec2 c = (min + max) * 0.5f, half = (max - min) * 0.5f - glm::vec2(radius);
+    const glm::vec2 q = glm::abs(p - c) - half;
+    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth) {
+    const glm::vec2 pa = p - a, ba = b - a;
+    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - halfWidth;
+}
+
+// any simple polygon: distance to the nearest edge, negative inside (even-odd rule)
+float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    bool inside = false;
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const glm::vec2 e = v[j] - v[i], w = p - v[i];
+        const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+            inside = !inside;
+    }
+    return (inside ? -1.0f : 1.0f) * std::sqrt(d);
+}
+
+std::vector<glm::vec2> StarPoints(glm::vec2 c, float outer, float inner) {
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = kPi * 0.5f + static_cast<float>(i) * kPi / 5.0f;
+        const float r = i % 2 == 0 ? outer : inner;
+        points.push_back(c + r * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return points;
+}
+
+// A picture being painted, with y up (row 0 at the bottom) and antialiased shape edges.
+class Painter {
+public:
+    Painter(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w * h), glm::vec4(0.0f)) {}
+
+    using Shape = std::function<float(glm::vec2)>;
+    using Shade = std::function<Color(glm::vec2)>;
+
+    // Lays the shape over what is there, coloured by the shade at each pixel.
+    void Fill(const Shape& shape, const Shade& shade, float softness = 1.0f) {
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const float coverage = std::clamp(0.5f - shape(p) / softness, 0.0f, 1.0f);
+                if (coverage <= 0.0f) continue;
+                const Color c = shade(p);
+                Over(px_[static_cast<std::size_t>(y * w_ + x)], glm::vec4(c.r, c.g, c.b, c.a * coverage));
+            }
+    }
+    void Fill(const Shape& shape, const Color& color, float softness = 1.0f) {
+        Fill(shape, [color](glm::vec2) { return color; }, softness);
+    }
+
+    std::shared_ptr<Sprite> Finish(const char* name, glm::vec4 border = glm::vec4(0.0f)) const {
+        std::vector<uint8_t> rgba(static_cast<std::size_t>(w_ * h_ * 4));
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                const glm::vec4 c = px_[static_cast<std::size_t>(y * w_ + x)];
+                // the texture's rows run from the top
+                uint8_t* out = &rgba[static_cast<std::size_t>(((h_ - 1 - y) * w_ + x) * 4)];
+                for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
+            }
+        return Sprite::Create(name, Texture::FromPixels(w_, h_, std::move(rgba)), border);
+    }
+
+private:
+    static void Over(glm::vec4& dst, glm::vec4 src) {
+        const float a = src.a + dst.a * (1.0f - src.a);
+        if (a <= 0.0f) return;
+        const glm::vec3 rgb = (glm::vec3(src) * src.a + glm::vec3(dst) * dst.a * (1.0f - src.a)) / a;
+        dst = glm::vec4(rgb, a);
+    }
+
+    int w_, h_;
+    std::vector<glm::vec4> px_;
+};
+
+Color Shade(float v, float a = 1.0f) { return {v, v, v, a}; }
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprites::RoundedPanel() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const auto box = [](glm::vec2 q) { return RoundedBox(q, {1, 1}, {63, 63}, 20); };
+        // white in the middle, a touch darker towards the rim
+        p.Fill(box, [&](glm::vec2 q) { return Shade(1.0f - 0.08f * std::clamp(1.0f + box(q) / 10.0f, 0.0f, 1.0f)); });
+        return p.Finish("RoundedPanel", {24, 24, 24, 24});
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::RoundedButton() {
+    static const auto sprite = [] {
+        Painter p(64, 72);
+        p.Fill([](glm::vec2 q) { return RoundedBox(q, {1, 1}, {63, 63}, 20); }, Shade(0.62f));  // the darker bottom edge
+        p.Fill([](glm::vec2 q) { return RoundedBox(q, {1, 9}, {63, 71}, 20); },
+               [](glm::vec2 q) { return Shade(0.9f + 0.1f * (q.y - 9.0f) / 62.0f); });
+        p.Fill([](glm::vec2 q) { return RoundedBox(q, {10, 52}, {54, 64}, 6); }, Shade(1.0f, 0.35f));  // soft highlight
+        return p.Finish("RoundedButton", {24, 30, 24, 24});
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::DropShadow() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        p.Fill([](glm::vec2 q) { return RoundedBox(q, {12, 12}, {52, 52}, 12); }, Color(0, 0, 0, 0.45f), 16.0f);
+        return p.Finish("DropShadow", {28, 28, 28, 28});
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Ring() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        p.Fill([](glm::vec2 q) { return std::abs(Disc(q, {32, 32}, 27)) - 4.0f; }, Color::white);
+        return p.Finish("Ring");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Circle() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        p.Fill([](glm::vec2 q) { return Disc(q, {32, 32}, 31); }, Color::white);
+        return p.Finish("Circle");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Coin() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const glm::vec2 c(32, 32);
+        p.Fill([&](glm::vec2 q) { return Disc(q, c, 30); }, Color(0.80f, 0.52f, 0.08f));
+        p.Fill([&](glm::vec2 q) { return Disc(q, c + glm::vec2(0, 2), 26); }, Color(1.0f, 0.80f, 0.20f));
+        p.Fill([&](glm::vec2 q) { return std::abs(Disc(q, c + glm::vec2(0, 2), 19)) - 1.5f; }, Color(0.88f, 0.62f, 0.10f));
+        p.Fill([&](glm::vec2 q) { return RoundedBox(q, {28, 20}, {36, 46}, 3); }, Color(0.88f, 0.62f, 0.10f));
+        p.Fill([&](glm::vec2 q) { return Disc(q, {22, 44}, 4); }, Color(1, 1, 1, 0.7f));
+        return p.Finish("Coin");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Lock() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const Color metal(0.55f, 0.58f, 0.64f), body(1.0f, 0.76f, 0.18f), dark(0.45f, 0.30f, 0.05f);
+        p.Fill([](glm::vec2 q) { return std::max(std::abs(Disc(q, {32, 38}, 13)) - 4.0f, 36.0f - q.y); }, metal);
+        p.Fill([](glm::vec2 q) { return Segment(q, {19, 36}, {19, 30}, 4); }, metal);
+        p.Fill([](glm::vec2 q) { return Segment(q, {45, 36}, {45, 30}, 4); }, metal);
+        p.Fill([](glm::vec2 q) { return RoundedBox(q, {10, 4}, {54, 36}, 7); }, body);
+        p.Fill([](glm::vec2 q) { return Disc(q, {32, 23}, 5); }, dark);
+        p.Fill([](glm::vec2 q) { return Segment(q, {32, 21}, {32, 12}, 2.5f); }, dark);
+        return p.Finish("Lock");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Star() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const auto outer = StarPoints({32, 30}, 31, 13);
+        const auto inner = StarPoints({32, 30}, 25, 10.5f);
+        p.Fill([&](glm::vec2 q) { return Polygon(q, outer) - 1.0f; }, Color(0.90f, 0.55f, 0.05f));
+        p.Fill([&](glm::vec2 q) { return Polygon(q, inner); },
+               [](glm::vec2 q) { return Color(1.0f, 0.78f + 0.15f * q.y / 64.0f, 0.15f); });
+        return p.Finish("Star");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::AdMarker() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        p.Fill([](glm::vec2 q) { return RoundedBox(q, {2, 8}, {62, 56}, 12); }, Color(0.55f, 0.25f, 0.85f));
+        const std::vector<glm::vec2> play{{25, 20}, {45, 32}, {25, 44}};
+        p.Fill([&](glm::vec2 q) { return Polygon(q, play) - 2.0f; }, Color::white);
+        return p.Finish("AdMarker");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::ElementRock() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const std::vector<glm::vec2> boulder{{8, 14}, {20, 6}, {46, 6}, {58, 20}, {54, 44}, {38, 56}, {18, 52}, {6, 34}};
+        p.Fill([&](glm::vec2 q) { return Polygon(q, boulder) - 2.0f; }, Color(0.40f, 0.42f, 0.46f));
+        p.Fill([&](glm::vec2 q) { return Polygon(q, boulder) + 3.0f; },
+               [](glm::vec2 q) { return Shade(0.55f + 0.2f * q.y / 64.0f); });
+        p.Fill([](glm::vec2 q) { return Disc(q, {24, 40}, 5); }, Shade(0.85f, 0.6f));
+        return p.Finish("ElementRock");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::ElementShears() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const Color blade(0.80f, 0.84f, 0.90f), handle(0.90f, 0.25f, 0.25f);
+        p.Fill([](glm::vec2 q) { return Segment(q, {22, 22}, {52, 58}, 4); }, blade);
+        p.Fill([](glm::vec2 q) { return Segment(q, {42, 22}, {12, 58}, 4); }, blade);
+        p.Fill([](glm::vec2 q) { return std::abs(Disc(q, {18, 14}, 9)) - 3.0f; }, handle);
+        p.Fill([](glm::vec2 q) { return std::abs(Disc(q, {46, 14}, 9)) - 3.0f; }, handle);
+        p.Fill([](glm::vec2 q) { return Disc(q, {32, 34}, 3); }, Shade(0.3f));
+        return p.Finish("ElementShears");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::ElementPaper() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const std::vector<glm::vec2> sheet{{12, 4}, {52, 4}, {52, 46}, {40, 60}, {12, 60}};
+        p.Fill([&](glm::vec2 q) { return Polygon(q, sheet) - 2.0f; }, Shade(0.55f));
+        p.Fill([&](glm::vec2 q) { return Polygon(q, sheet); }, Shade(0.98f));
+        const std::vector<glm::vec2> fold{{40, 60}, {40, 46}, {52, 46}};
+        p.Fill([&](glm::vec2 q) { return Polygon(q, fold); }, Shade(0.78f));
+        for (float y : {16.0f, 26.0f, 36.0f}) p.Fill([y](glm::vec2 q) { return Segment(q, {19, y}, {45, y}, 1.5f); }, Color(0.45f, 0.62f, 0.90f));
+        return p.Finish("ElementPaper");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Medal() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const std::vector<glm::vec2> left{{14, 63}, {26, 63}, {36, 36}, {26, 32}}, right{{50, 63}, {38, 63}, {28, 36}, {38, 32}};
+        p.Fill([&](glm::vec2 q) { return Polygon(q, left); }, Color(0.20f, 0.45f, 0.90f));
+        p.Fill([&](glm::vec2 q) { return Polygon(q, right); }, Color(0.90f, 0.20f, 0.30f));
+        p.Fill([](glm::vec2 q) { return Disc(q, {32, 22}, 20); }, Color(0.80f, 0.52f, 0.08f));
+        p.Fill([](glm::vec2 q) { return Disc(q, {32, 22}, 16); }, Color(1.0f, 0.80f, 0.20f));
+        const auto star = StarPoints({32, 21}, 10, 4.2f);
+        p.Fill([&](glm::vec2 q) { return Polygon(q, star); }, Color(1.0f, 0.95f, 0.70f));
+        return p.Finish("Medal");
+    }();
+    return sprite;
+}
+
+}  // namespace engine::ui
