@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "characters/CharacterNameBuilder.h"
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "engine/random/Random.h"
+#include "engine/text/Format.h"
 #include "foundation/DataHolder.h"
 #include "characters/SavedRecords.h"
 #include "progression/LeagueController.h"
@@ -19,8 +19,8 @@ const DataHolderAssets& BattleCharacterGeneratorRule::Assets() const {
     return assets ? *assets : *DataHolder::Instance();
 }
 
-BattleCharacterGeneratorRule::PlayerCollection BattleCharacterGeneratorRule::Collection() const {
-    if (collection) return *collection;
+BattleCharacterGeneratorRule::CollectionLists BattleCharacterGeneratorRule::Collection() const {
+    if (collection) return {collection->characters, collection->barrelCharacters};
     return {SavedRecords::Characters().characters, SavedRecords::Inventory().selectedCharacters};
 }
 
@@ -57,7 +57,7 @@ ChanceStruct BattleCharacterGeneratorRule::GetDropChance(const std::vector<const
 
 BattleCharacterGeneratorRule::RarityColorValue BattleCharacterGeneratorRule::GetRarity() {
     const RarityData& rarityData = Assets().rarityData;
-    const PlayerCollection owned = Collection();
+    const CollectionLists owned = Collection();
     std::vector<RarityColorValue> rarities;
     for (const auto* list : {&owned.characters, &owned.barrelCharacters}) {
         for (const CharacterSaveData& saved : *list) {
@@ -68,7 +68,7 @@ BattleCharacterGeneratorRule::RarityColorValue BattleCharacterGeneratorRule::Get
 }
 
 AddStatsData BattleCharacterGeneratorRule::GetAddStats() {
-    const PlayerCollection owned = Collection();
+    const CollectionLists owned = Collection();
     std::vector<AddStatsData> mythicStats;
     for (const auto* list : {&owned.characters, &owned.barrelCharacters}) {
         for (const CharacterSaveData& saved : *list) {
@@ -79,8 +79,8 @@ AddStatsData BattleCharacterGeneratorRule::GetAddStats() {
 }
 
 std::string BattleCharacterGeneratorRule::GetName(const MergeCharacterData& data) const {
-    return CharacterNameBuilder::UpperFirst(
-        MergeCharacterGeneratorRule::GetName(data, Assets().localizationNameGenerationData));
+    // an empty name stays empty
+    return engine::ToUpperFirst(MergeCharacterGeneratorRule::GetName(data, Assets().localizationNameGenerationData));
 }
 
 ElementData::ElementType BattleCharacterGeneratorRule::GetElementValue(RarityData::RarityEnum rarity) const {

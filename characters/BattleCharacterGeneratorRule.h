@@ -50,7 +50,13 @@ public:
     static std::vector<const InventoryItemData*> EligibleBodies(const DataHolderAssets& assets, LeagueEnum league);
 
 private:
+    // the two lists read, without copying them
+    struct CollectionLists {
+        const std::vector<CharacterSaveData>& characters;
+        const std::vector<CharacterSaveData>& barrelCharacters;
+    };
+
     const DataHolderAssets& Assets() const;
-    PlayerCollection Collection() const;
+    CollectionLists Collection() const;
     LeagueEnum CurrentLeague() const;
 };

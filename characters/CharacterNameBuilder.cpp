@@ -66,11 +66,4 @@ std::string Splice(const std::string& bodyName, const std::string& otherName, co
     return ToLower(Join(a.begin(), headEnd) + Join(tailBegin, b.end()));
 }
 
-std::string UpperFirst(const std::string& name) {
-    if (name.empty()) return name;
-    std::string result = name;
-    if (result[0] >= 'a' && result[0] <= 'z') result[0] = static_cast<char>(result[0] - 'a' + 'A');
-    return result;
-}
-
 }  // namespace CharacterNameBuilder

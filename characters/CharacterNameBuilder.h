@@ -9,7 +9,4 @@ namespace CharacterNameBuilder {
 // in lower case: "Lemon" and "Tomato" give "leto". Letters are UTF-8 characters.
 std::string Splice(const std::string& bodyName, const std::string& otherName, const std::vector<std::string>& letters);
 
-// The name with its first character in upper case; an empty name stays empty.
-std::string UpperFirst(const std::string& name);
-
 }  // namespace CharacterNameBuilder

@@ -66,3 +66,8 @@ struct ModelRecipes {
 };
 
 }  // namespace model
+
+namespace model {
+// A file of the game's data folder: $BB_DATA_DIR, else the source tree's data/.
+std::string DataPath(const std::string& file);
+}  // namespace model

@@ -93,6 +93,16 @@ TEST_F(EnemyGenerator, NameStartsWithACapital) {
     }
 }
 
+TEST_F(EnemyGenerator, ItemsWithoutNamesGiveAnEmptyName) {
+    for (InventoryItemData& item : assets.itemsData.items) item.itemNameCode.clear();
+    EXPECT_EQ(rule.GenerateCharacter().characterName, "");
+    MergeCharacterData chinese = Character(assets, RarityEnum::Common);
+    assets.itemsData.items[0].itemNameCode = "鲨鱼";
+    assets.itemsData.items[1].itemNameCode = "";
+    assets.itemsData.items[2].itemNameCode = "";
+    EXPECT_EQ(rule.GetName(chinese), "鲨鱼");  // nothing to capitalise
+}
+
 TEST_F(EnemyGenerator, ArmyOfThreeWithStats) {
     for (InventoryItemData& item : assets.itemsData.items) {
         item.hp = 30.0f;

@@ -33,12 +33,6 @@ TEST(NameSplice, ChineseLettersAreWholeCharacters) {
     EXPECT_EQ(CharacterNameBuilder::Splice("鲨鱼", "斑马", letters), "鲨马");
 }
 
-TEST(NameSplice, UpperFirstKeepsAnEmptyNameEmpty) {
-    EXPECT_EQ(CharacterNameBuilder::UpperFirst("leto"), "Leto");
-    EXPECT_EQ(CharacterNameBuilder::UpperFirst(""), "");
-    EXPECT_EQ(CharacterNameBuilder::UpperFirst("鲨马"), "鲨马");
-}
-
 TEST(NameSplice, LettersFallBackToEnglish) {
     LocalizationNameGenerationData data;
     data.languageVowelsLetters[10] = vowels;
