@@ -1,0 +1,86 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine::ui {
+
+// A label: rich text in the interface's font, aligned and wrapped in its rectangle, with an
+// optional dark outline so that it reads on any background. Sizes are canvas units; glyphs are
+// drawn at the canvas's pixel size, so they stay sharp at any screen size.
+class Text : public Graphic, public ILayoutElement {
+public:
+    enum class FontStyle { Normal, Bold };
+    enum class HorizontalWrapMode { Wrap, Overflow };
+    // Truncate drops the lines below the rectangle (the first line always shows)
+    enum class VerticalWrapMode { Truncate, Overflow };
+
+    std::string text;
+    int fontSize = 40;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool supportRichText = true;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    float lineSpacing = 1.0f;
+    // outline thickness in canvas units; 0 draws none
+    float outlineWidth = 0.0f;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.8f};
+    Font* font = &Font::Default();
+
+    void Populate(std::vector<UIQuad>& out) override;
+
+    // the text's extent without wrapping, and its height wrapped at the rectangle's width
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+
+    // One laid-out character: its pen position on the baseline (local space) and look.
+    struct PlacedGlyph {
+        char32_t codePoint;
+        glm::vec2 pen;
+        TextStyle style;
+    };
+    struct Layout {
+        std::vector<PlacedGlyph> glyphs;
+        std::vector<float> lineWidths;
+        glm::vec2 size{0.0f};  // widest line and total height
+    };
+    // the layout for the rectangle as it is now
+    const Layout& CurrentLayout() const;
+
+private:
+    struct Key {
+        std::string text;
+        int fontSize;
+        FontStyle fontStyle;
+        TextAnchor alignment;
+        bool rich;
+        HorizontalWrapMode wrap;
+        VerticalWrapMode vertical;
+        float lineSpacing;
+        Rect rect;
+        float scale;
+        Color color;
+        bool operator==(const Key&) const = default;
+    };
+    Key MakeKey(HorizontalWrapMode wrap, VerticalWrapMode vertical, Rect rect) const;
+    // pixels per canvas unit at which glyphs are drawn
+    float PixelScale() const;
+    void Compute(const Key& key, Layout& layout) const;
+    struct Cache {
+        std::optional<Key> key;
+        Layout layout;
+    };
+    const Layout& Cached(const Key& key, Cache& cache) const;
+
+    // the last layouts: as shown, unwrapped, and wrapped without a height limit
+    mutable Cache shown_, unwrapped_, wrapped_;
+};
+
+}  // namespace engine::ui
