@@ -1,5 +1,7 @@
 #include "characters/CharacterSaveData.h"
 
+#include "engine/log/Log.h"
+
 namespace {
 
 int IdOf(const InventoryItemData* item) { return item ? item->uniqueItemIdentificator : 0; }
@@ -23,15 +25,19 @@ CharacterSaveData::CharacterSaveData(const MergeCharacterData& record, const Rar
       addStatsData(record.addStatsData),
       mythicalAddData(record.mythicalAddData) {}
 
-MergeCharacterData CharacterSaveData::ToRecord(const InventoryItemsData& catalogue,
-                                               const RarityData& rarityData) const {
+std::optional<MergeCharacterData> CharacterSaveData::ToRecord(const InventoryItemsData& catalogue,
+                                                              const RarityData& rarityData) const {
     const RarityData::RarityColorValue* rarity = rarityData.AtPosition(characterRarity);
+    const InventoryItemData* body = catalogue.GetItemById(characterMainDataIdentificator);
+    const InventoryItemData* weapon = catalogue.GetItemById(characterWeaponDataIdentificator);
+    const InventoryItemData* texture = catalogue.GetItemById(characterTextureDataIdentificator);
+    // a character the catalogue can no longer build is left out rather than crash the stats
+    if (!rarity || !body || !weapon || !texture) {
+        engine::Log::Warning("Saved character \"" + characterName + "\" names an unknown item or rarity; it is skipped");
+        return std::nullopt;
+    }
     MergeCharacterData record;
-    record.Init(characterName, catalogue.GetItemById(characterMainDataIdentificator),
-                catalogue.GetItemById(characterWeaponDataIdentificator),
-                catalogue.GetItemById(characterTextureDataIdentificator),
-                rarity ? *rarity : rarityData.GetRarity(static_cast<RarityData::RarityEnum>(characterRarity)),
-                mythicalAddData, addStatsData);
+    record.Init(characterName, body, weapon, texture, *rarity, mythicalAddData, addStatsData);
     return record;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "characters/AddStatsData.h"
@@ -27,7 +28,8 @@ struct CharacterSaveData {
     CharacterSaveData(const MergeCharacterData& record, const RarityData& rarityData);
 
     // The record again: items looked up in the catalogue, rarity at the saved position, bonus percentages 0.
-    MergeCharacterData ToRecord(const InventoryItemsData& catalogue, const RarityData& rarityData) const;
+    // Nothing (and a warning) when an identifier names no item or the position no rarity.
+    std::optional<MergeCharacterData> ToRecord(const InventoryItemsData& catalogue, const RarityData& rarityData) const;
     // Same name, rarity and three items; added stats and mythic data are not compared.
     bool Matches(const MergeCharacterData& record) const;
 };

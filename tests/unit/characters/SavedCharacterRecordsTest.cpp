@@ -51,7 +51,9 @@ TEST_F(SavedCharacterRecords, LegendarySavesItsPositionAndLoadsBackWithColour) {
     CharactersData loaded;
     loaded.Load();
     ASSERT_EQ(loaded.characters.size(), 1u);
-    const MergeCharacterData back = loaded.characters[0].ToRecord(assets.itemsData, assets.rarityData);
+    const std::optional<MergeCharacterData> loadedRecord = loaded.characters[0].ToRecord(assets.itemsData, assets.rarityData);
+    ASSERT_TRUE(loadedRecord.has_value());
+    const MergeCharacterData& back = *loadedRecord;
     EXPECT_EQ(back.rarity, assets.rarityData.raritySettings[4]);
     EXPECT_EQ(back.mainType, record.mainType);
     EXPECT_EQ(back.weaponType, record.weaponType);
@@ -59,6 +61,13 @@ TEST_F(SavedCharacterRecords, LegendarySavesItsPositionAndLoadsBackWithColour) {
     EXPECT_EQ(back.addStatsData, record.addStatsData);
     EXPECT_EQ(back.mythicalAddData, record.mythicalAddData);
     EXPECT_EQ(back.bonusStatsData, AddStatsData{});
+}
+
+TEST_F(SavedCharacterRecords, EntryNamingAnUnknownItemOrRarityIsSkipped) {
+    EXPECT_TRUE(CharacterSaveData("ok", 5, 1, 2, 3).ToRecord(assets.itemsData, assets.rarityData).has_value());
+    EXPECT_FALSE(CharacterSaveData("gone", 0, 1, 77, 3).ToRecord(assets.itemsData, assets.rarityData).has_value());
+    EXPECT_FALSE(CharacterSaveData("odd", 6, 1, 2, 3).ToRecord(assets.itemsData, assets.rarityData).has_value());
+    EXPECT_FALSE(CharacterSaveData("odd", -1, 1, 2, 3).ToRecord(assets.itemsData, assets.rarityData).has_value());
 }
 
 TEST_F(SavedCharacterRecords, RemoveAndAddStatsMatchNameRarityAndItemsOnly) {
