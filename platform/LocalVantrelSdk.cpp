@@ -1,0 +1,101 @@
+#include "platform/LocalVantrelSdk.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+
+namespace platform {
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) return "";
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+LocalVantrelSdk::LocalVantrelSdk(const PlatformSettings& settings, const std::string& dataDir,
+                                 const std::string& saveDir, Clock clock)
+    : initDelay_(settings.vantrelInitDelay),
+      language_(settings.language),
+      clock_(clock ? std::move(clock) : Clock([] { return static_cast<double>(engine::Time::realtimeSinceStartup()); })),
+      analytics_(saveDir.empty() ? "" : (std::filesystem::path(saveDir) / "analytics.jsonl").string()) {
+    const std::filesystem::path textsFile = std::filesystem::path(dataDir) / "localization" / (language_ + ".json");
+    try {
+        const nlohmann::json texts = nlohmann::json::parse(ReadText(textsFile));
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            if (it.value().is_string()) texts_[it.key()] = it.value().get<std::string>();
+    } catch (const nlohmann::json::exception& e) {
+        loadError_ = textsFile.string() + ": " + e.what();
+        engine::Log::Error(loadError_ + "; texts show their keys");
+    }
+    if (!settings.gameConfigFile.empty()) {
+        const std::filesystem::path config = std::filesystem::path(settings.gameConfigFile).is_absolute()
+                                                 ? std::filesystem::path(settings.gameConfigFile)
+                                                 : std::filesystem::path(dataDir) / settings.gameConfigFile;
+        gameConfigText_ = ReadText(config);
+        if (gameConfigText_.empty()) engine::Log::Warning("publisher game configuration " + config.string() + " is empty or missing");
+    }
+}
+
+void LocalVantrelSdk::Start(const Configuration& configuration) {
+    appKey_ = configuration.appKey;
+    startedAt_ = clock_();
+}
+
+bool LocalVantrelSdk::IsInitialized() const { return startedAt_ && clock_() - *startedAt_ >= initDelay_; }
+
+void LocalVantrelSdk::TrackLevel(const char* event, const std::string& tag, int level, int score,
+                                 const std::string& extra, int secondNumber, const std::string& secondText) {
+    analytics_.Append({{"event", event},
+                       {"tag", tag},
+                       {"level", level},
+                       {"score", score},
+                       {"extra", extra},
+                       {"secondNumber", secondNumber},
+                       {"secondText", secondText}});
+}
+
+void LocalVantrelSdk::TrackLevelStarted(const std::string& tag, int level, int score, const std::string& extra,
+                                        int secondNumber, const std::string& secondText) {
+    TrackLevel("level_started", tag, level, score, extra, secondNumber, secondText);
+}
+
+void LocalVantrelSdk::TrackLevelCompleted(const std::string& tag, int level, int score, const std::string& extra,
+                                          int secondNumber, const std::string& secondText) {
+    TrackLevel("level_completed", tag, level, score, extra, secondNumber, secondText);
+}
+
+void LocalVantrelSdk::TrackLevelFailed(const std::string& tag, int level, int score, const std::string& extra,
+                                       int secondNumber, const std::string& secondText) {
+    TrackLevel("level_failed", tag, level, score, extra, secondNumber, secondText);
+}
+
+void LocalVantrelSdk::TrackCustomEvent(const std::string& name, int number, const std::string& text,
+                                       const std::string& secondText) {
+    analytics_.Append({{"event", "custom"}, {"name", name}, {"number", number}, {"text", text}, {"secondText", secondText}});
+}
+
+void LocalVantrelSdk::TrackCustomEvent(const std::string& name, const std::string& text, const std::string& secondText) {
+    analytics_.Append({{"event", "custom"}, {"name", name}, {"text", text}, {"secondText", secondText}});
+}
+
+void LocalVantrelSdk::TrackClick(const std::string& screen, const std::string& button) {
+    analytics_.Append({{"event", "click"}, {"screen", screen}, {"button", button}});
+}
+
+std::string LocalVantrelSdk::GetLocalizedText(const std::string& key) const {
+    auto it = texts_.find(key);
+    return it == texts_.end() ? key : it->second;
+}
+
+int LocalVantrelSdk::CurrentLanguage() const { return language_ == "en" ? EnglishLanguage : ChineseSimplifiedLanguage; }
+
+}  // namespace platform
