@@ -18,10 +18,21 @@ float Camera::aspect() const {
 }
 
 glm::mat4 Camera::viewMatrix() const {
-    const glm::vec3 eye = transform()->position();
+    // The scene is left-handed (+X right, +Y up, +Z forward); the graphics card looks down -Z with
+    // +X right, so the view mirrors Z. The renderer takes clockwise triangles on screen as fronts.
     const glm::quat rotation = transform()->rotation();
-    // +Z forward in the scene, -Z forward for the graphics card
-    return glm::lookAt(eye, eye + rotation * glm::vec3(0, 0, 1), rotation * glm::vec3(0, 1, 0));
+    const glm::vec3 right = rotation * glm::vec3(1, 0, 0);
+    const glm::vec3 up = rotation * glm::vec3(0, 1, 0);
+    const glm::vec3 back = -(rotation * glm::vec3(0, 0, 1));
+    glm::mat4 view(1.0f);
+    for (int column = 0; column < 3; ++column) {
+        view[column][0] = right[column];
+        view[column][1] = up[column];
+        view[column][2] = back[column];
+    }
+    const glm::vec3 eye = transform()->position();
+    view[3] = glm::vec4(-glm::dot(right, eye), -glm::dot(up, eye), -glm::dot(back, eye), 1.0f);
+    return view;
 }
 
 glm::mat4 Camera::projectionMatrix() const {

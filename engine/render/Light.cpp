@@ -5,8 +5,9 @@
 namespace engine {
 
 Light* Light::main() {
-    for (Light* light : FindObjectsOfType<Light>())
-        if (light->enabled()) return light;
+    const std::vector<Light*> lights = FindObjectsOfType<Light>();
+    for (auto it = lights.rbegin(); it != lights.rend(); ++it)
+        if ((*it)->enabled()) return *it;
     return nullptr;
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 // The sun: a directional light shining along its transform's +Z, and the scene's ambient colour.
-// The renderer uses the first active one.
+// The renderer uses the newest active one, so a level's own sun outshines the main scene's.
 class Light : public Component {
 public:
     Color color{1.0f, 0.95f, 0.86f, 1.0f};
@@ -19,7 +19,7 @@ public:
 
     glm::vec3 direction() const { return transform()->forward(); }
 
-    // the first active light, or null
+    // the newest active light, or null
     static Light* main();
 };
 

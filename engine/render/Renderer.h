@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/OverlayPainters.h"
+
+namespace engine {
+
+class Camera;
+class GLDevice;
+class Window;
+
+// Draws each frame into the window: every camera (those with a target texture first, then by
+// depth) with the lit pass, blob shadows and particles, then the interface overlay, and shows it.
+// Only exists with a window; headless runs have no renderer at all.
+class Renderer : public System {
+public:
+    explicit Renderer(Window& window);
+    ~Renderer() override;
+
+    void Render() override;
+
+    // the interface painters (the same registry headless runs use)
+    OverlayPainters::Token AddOverlayPainter(int order, OverlayPainters::Painter painter);
+    void RemoveOverlayPainter(OverlayPainters::Token token);
+
+    // Keeps a copy of every frame shown, for a screenshot after the last one.
+    void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
+    // The last frame kept (rows from the top, RGBA, opaque); empty before the first.
+    const std::vector<uint8_t>& lastFrame() const { return lastFrame_; }
+    int lastFrameWidth() const { return lastFrameWidth_; }
+    int lastFrameHeight() const { return lastFrameHeight_; }
+    // Writes the last frame kept as a PNG; false (and a log line) when there is none or the file fails.
+    bool SaveScreenshot(const std::string& path) const;
+
+    int drawCallsLastFrame() const { return drawCalls_; }
+
+private:
+    void DrawCamera(Camera& camera);
+    void DrawOverlay(const Overlay2D& overlay);
+    void CloseDevice();
+
+    Window* window_;
+    int closingToken_ = 0;
+    std::unique_ptr<GLDevice> device_;
+    bool keepLastFrame_ = false;
+    std::vector<uint8_t> lastFrame_;
+    int lastFrameWidth_ = 0;
+    int lastFrameHeight_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

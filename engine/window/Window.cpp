@@ -1,0 +1,114 @@
+#include "engine/window/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/render/GpuHandle.h"
+#include "engine/render/Screen.h"
+#include "engine/store/Store.h"
+
+namespace engine {
+
+namespace {
+constexpr float kBaseDpi = 96.0f;
+
+std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+}  // namespace
+
+Window* Window::Open(Engine& engine, const WindowConfig& config, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SdlError("cannot open a window (no display?)");
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                          config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = SdlError("cannot open a window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = SdlError("cannot make an OpenGL 3.3 context");
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // the game paces its own frames
+    SDL_GL_SetSwapInterval(0);
+    Log::Info(std::string("window open, OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return &engine.AddSystem<Window>(window, context, engine);
+}
+
+Window::Window(SDL_Window* window, void* context, Engine& engine) : window_(window), context_(context), engine_(engine) {
+    gpu::BeginContext();
+    UpdateScreenSize();
+}
+
+Window::~Window() {
+    SDL_GL_MakeCurrent(window_, context_);
+    OnContextClosing.Invoke();
+    gpu::EndContext();
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::PreUpdate() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) engine_.RequestQuit();
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // a phone may kill a game in the background: keep the progress
+                    Prefs().Save();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateScreenSize();
+                    break;
+                default:
+                    break;
+            }
+        }
+        OnEvent.Invoke(event);
+    }
+}
+
+void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+int Window::drawableWidth() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int Window::drawableHeight() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+void Window::UpdateScreenSize() {
+    int w = 0, h = 0, points = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    SDL_GetWindowSize(window_, &points, nullptr);
+    Screen::SetSize(w, h);
+    float dpi = kBaseDpi;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = kBaseDpi;
+    // a high-density drawable has more pixels per point
+    Screen::SetDpi(points > 0 ? dpi * static_cast<float>(w) / static_cast<float>(points) : dpi);
+}
+
+}  // namespace engine

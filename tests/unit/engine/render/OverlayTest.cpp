@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Overlay2D.h"
+#include "engine/render/OverlayPainters.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Overlay2D;
+using engine::OverlayQuad;
+
+OverlayQuad QuadAt(float x, float y, engine::Color color = engine::Color::white) {
+    OverlayQuad q;
+    q.corners[0] = {x, y};
+    q.corners[1] = {x + 10, y};
+    q.corners[2] = {x + 10, y + 10};
+    q.corners[3] = {x, y + 10};
+    q.color = color;
+    return q;
+}
+
+TEST(Overlay2DTest, QuadsKeepOrderAndTheClipOpenWhenAdded) {
+    Overlay2D overlay;
+    overlay.AddQuad(QuadAt(0, 0));
+    overlay.PushClipRect({10, 10, 100, 50});
+    overlay.AddQuad(QuadAt(20, 20));
+    // a nested clip is cut to its parent
+    overlay.PushClipRect({50, 0, 200, 40});
+    overlay.AddQuad(QuadAt(60, 20));
+    // and one outside its parent clips everything away
+    overlay.PushClipRect({500, 500, 10, 10});
+    overlay.AddQuad(QuadAt(500, 500));
+    overlay.PopClipRect();
+    overlay.PopClipRect();
+    overlay.AddQuad(QuadAt(30, 30));
+    overlay.PopClipRect();
+    overlay.PopClipRect();  // one pop too many is harmless
+    overlay.AddQuad(QuadAt(90, 90, engine::Color::red));
+
+    ASSERT_EQ(overlay.quads().size(), 6u);
+    EXPECT_EQ(overlay.quads()[1].corners[0], glm::vec2(20, 20));
+    EXPECT_EQ(overlay.quads()[5].color, engine::Color::red);
+    EXPECT_FALSE(overlay.ClipRectOf(0).has_value());
+    EXPECT_EQ(overlay.ClipRectOf(1), glm::vec4(10, 10, 100, 50));
+    EXPECT_EQ(overlay.ClipRectOf(2), glm::vec4(50, 10, 60, 30));
+    EXPECT_EQ(overlay.ClipRectOf(3)->z * overlay.ClipRectOf(3)->w, 0.0f);
+    EXPECT_EQ(overlay.ClipRectOf(4), glm::vec4(10, 10, 100, 50));
+    EXPECT_FALSE(overlay.ClipRectOf(5).has_value());
+    EXPECT_FALSE(overlay.ClipRectOf(99).has_value());
+
+    overlay.Clear();
+    EXPECT_TRUE(overlay.quads().empty());
+    overlay.AddQuad(QuadAt(0, 0));
+    EXPECT_FALSE(overlay.ClipRectOf(0).has_value());  // clear closes every clip
+}
+
+class OverlayPaintersTest : public testsupport::EngineTest {};
+
+TEST_F(OverlayPaintersTest, HeadlessFramesPaintInOrderFromAFreshOverlay) {
+    ASSERT_EQ(engine.GetSystem<engine::Renderer>(), nullptr);
+    std::vector<std::string> calls;
+    auto& painters = engine::OverlayPainters::Get();
+    EXPECT_EQ(&engine::OverlayPainters::Get(), &painters);
+    painters.Add(10, [&](Overlay2D& o) {
+        calls.push_back("hud");
+        o.AddQuad(QuadAt(0, 0, engine::Color::blue));
+    });
+    const auto popup = painters.Add(20, [&](Overlay2D& o) {
+        calls.push_back("popup");
+        o.AddQuad(QuadAt(5, 5, engine::Color::red));
+    });
+    painters.Add(10, [&](Overlay2D&) { calls.push_back("hud2"); });
+    painters.Add(-5, [&](Overlay2D&) { calls.push_back("background"); });
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"background", "hud", "hud2", "popup"}));
+    ASSERT_EQ(painters.overlay().quads().size(), 2u);
+    EXPECT_EQ(painters.overlay().quads()[1].color, engine::Color::red);
+
+    calls.clear();
+    painters.Remove(popup);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"background", "hud", "hud2"}));
+    EXPECT_EQ(painters.overlay().quads().size(), 1u);  // last frame's quads are gone
+}
+
+}  // namespace
