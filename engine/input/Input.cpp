@@ -1,0 +1,81 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Input* Input::Current() {
+    return Engine::HasCurrent() ? Engine::Current().GetSystem<Input>() : nullptr;
+}
+
+void Input::SetScript(InputScript script) {
+    script_ = std::move(script);
+    nextAction_ = 0;
+}
+
+void Input::QueuePointerDown(glm::vec2 position) { queue_.push_back({QueuedEvent::Kind::PointerDown, position}); }
+void Input::QueuePointerMove(glm::vec2 position) { queue_.push_back({QueuedEvent::Kind::PointerMove, position}); }
+void Input::QueuePointerUp(glm::vec2 position) { queue_.push_back({QueuedEvent::Kind::PointerUp, position}); }
+void Input::QueueKeyDown(KeyCode key) { queue_.push_back({QueuedEvent::Kind::KeyDown, {}, key}); }
+void Input::QueueKeyUp(KeyCode key) { queue_.push_back({QueuedEvent::Kind::KeyUp, {}, key}); }
+
+void Input::PreUpdate() {
+    pointerDown_ = pointerUp_ = false;
+    for (KeyFlags& flags : keys_) flags.down = flags.up = false;
+
+    for (KeyCode key : releaseNextFrame_) QueueKeyUp(key);
+    releaseNextFrame_.clear();
+    sdl_.Read(*this);
+    QueueScriptedActions(Engine::Current().time().frameCount);
+
+    std::vector<QueuedEvent> events;
+    events.swap(queue_);
+    for (const QueuedEvent& event : events) Apply(event);
+}
+
+void Input::QueueScriptedActions(int frame) {
+    for (; nextAction_ < script_.actions.size() && script_.actions[nextAction_].frame <= frame; ++nextAction_) {
+        const InputAction& action = script_.actions[nextAction_];
+        switch (action.kind) {
+            case InputAction::Kind::Down: QueuePointerDown(action.position); break;
+            case InputAction::Kind::Move: QueuePointerMove(action.position); break;
+            case InputAction::Kind::Up: QueuePointerUp(action.position); break;
+            case InputAction::Kind::Key:
+                QueueKeyDown(action.key);
+                releaseNextFrame_.push_back(action.key);
+                break;
+        }
+    }
+}
+
+void Input::Apply(const QueuedEvent& event) {
+    switch (event.kind) {
+        case QueuedEvent::Kind::PointerDown:
+            pointerPosition_ = event.position;
+            if (!pointerHeld_) pointerDown_ = true;
+            pointerHeld_ = true;
+            break;
+        case QueuedEvent::Kind::PointerMove:
+            pointerPosition_ = event.position;
+            break;
+        case QueuedEvent::Kind::PointerUp:
+            pointerPosition_ = event.position;
+            if (pointerHeld_) pointerUp_ = true;
+            pointerHeld_ = false;
+            break;
+        case QueuedEvent::Kind::KeyDown: {
+            KeyFlags& flags = keys_[static_cast<std::size_t>(event.key)];
+            if (!flags.held) flags.down = true;
+            flags.held = true;
+            break;
+        }
+        case QueuedEvent::Kind::KeyUp: {
+            KeyFlags& flags = keys_[static_cast<std::size_t>(event.key)];
+            if (flags.held) flags.up = true;
+            flags.held = false;
+            break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/System.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/SdlInputReader.h"
+
+namespace engine {
+
+// The primary pointer (mouse or first finger) and the keyboard, as seen this frame.
+// Positions are in pixels with the origin at the bottom left of the window.
+// Events arrive from the window (SDL mouse, touch and key events) or from a script in headless
+// runs; they are applied at the start of each frame, before any component runs.
+class Input : public System {
+public:
+    // The running engine's input module, or nullptr when it has none.
+    static Input* Current();
+
+    // Replays the script's actions on their frames (the engine's frame count).
+    void SetScript(InputScript script);
+
+    // pointer
+    bool GetPointerDown() const { return pointerDown_; }  // went down this frame
+    bool GetPointer() const { return pointerHeld_; }      // is down now
+    bool GetPointerUp() const { return pointerUp_; }      // came up this frame
+    glm::vec3 pointerPosition() const { return {pointerPosition_, 0.0f}; }
+
+    // keyboard; the back key is Escape (the Android back key arrives as Escape)
+    bool GetKeyDown(KeyCode key) const { return Flags(key).down; }
+    bool GetKey(KeyCode key) const { return Flags(key).held; }
+    bool GetKeyUp(KeyCode key) const { return Flags(key).up; }
+    bool GetBackKeyDown() const { return GetKeyDown(KeyCode::Escape); }
+
+    // Queue a platform event for the next frame start (the window's reader and tests use these).
+    void QueuePointerDown(glm::vec2 position);
+    void QueuePointerMove(glm::vec2 position);
+    void QueuePointerUp(glm::vec2 position);
+    void QueueKeyDown(KeyCode key);
+    void QueueKeyUp(KeyCode key);
+
+    void PreUpdate() override;
+
+private:
+    struct KeyFlags {
+        bool down = false;
+        bool held = false;
+        bool up = false;
+    };
+    struct QueuedEvent {
+        enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+        Kind kind;
+        glm::vec2 position{0.0f};
+        KeyCode key = KeyCode::None;
+    };
+    const KeyFlags& Flags(KeyCode key) const { return keys_[static_cast<std::size_t>(key)]; }
+    void Apply(const QueuedEvent& event);
+    void QueueScriptedActions(int frame);
+
+    SdlInputReader sdl_;
+    std::vector<QueuedEvent> queue_;
+    InputScript script_;
+    std::size_t nextAction_ = 0;
+    std::vector<KeyCode> releaseNextFrame_;  // scripted key presses
+    bool pointerDown_ = false;
+    bool pointerHeld_ = false;
+    bool pointerUp_ = false;
+    glm::vec2 pointerPosition_{0.0f};
+    std::array<KeyFlags, static_cast<std::size_t>(KeyCode::Count)> keys_{};
+};
+
+}  // namespace engine

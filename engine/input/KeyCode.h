@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Keyboard keys the game reads. The Android back key arrives as Escape.
+enum class KeyCode {
+    None,
+    Escape, Return, Space, Backspace, Tab, BackQuote,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+// The key for a lower-case name such as "escape", "back", "a", "0", "f1", "up"; none when unknown.
+std::optional<KeyCode> KeyCodeFromName(const std::string& name);
+
+}  // namespace engine
