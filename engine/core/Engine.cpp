@@ -135,7 +135,7 @@ void Engine::DestroyNow(GameObject* object) {
             routines_->StopAll(c.get());
             if (c->awoken_ && c->IsAlive()) c->OnDestroy();
         }
-        for (auto& s : systems_) s->OnObjectDestroyed(*go);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(*go);
     }
     object->transform()->DetachFromParent();
     for (GameObject* go : tree) {
@@ -214,7 +214,8 @@ void Engine::Step(double unscaledDelta) {
     time_.unscaledTime += unscaledDelta;
     time_.realtimeSinceStartup += unscaledDelta;
 
-    for (auto& s : systems_) s->PreUpdate();
+    // by index: a module may be added during another's hook (the tween manager on first use)
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate();
 
     fixedAccumulator_ += time_.deltaTime;
     const float frameDelta = time_.deltaTime;
@@ -222,7 +223,7 @@ void Engine::Step(double unscaledDelta) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.deltaTime = time_.fixedDeltaTime;
         ForEachActiveComponent([](Component* c) { c->FixedUpdate(); });
-        for (auto& s : systems_) s->FixedStep(time_.fixedDeltaTime);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
     }
     if (fixedAccumulator_ > time_.fixedDeltaTime) fixedAccumulator_ = 0.0;
     time_.deltaTime = frameDelta;
@@ -231,12 +232,12 @@ void Engine::Step(double unscaledDelta) {
     RunStarts();
     ForEachActiveComponent([](Component* c) { c->Update(); });
     routines_->Resume(false);
-    for (auto& s : systems_) s->AfterRoutines();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterRoutines();
     ForEachActiveComponent([](Component* c) { c->LateUpdate(); });
-    for (auto& s : systems_) s->AfterLateUpdate();
-    for (auto& s : systems_) s->Render();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     routines_->Resume(true);
-    for (auto& s : systems_) s->EndOfFrame();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
     FlushDestroys();
     g_current = saved;
 }
