@@ -26,7 +26,8 @@ std::string UsageText() {
            ")\n"
            "  --seed N          seed the game's random generator\n"
            "  --frames N        quit after N frames\n"
-           "  --dump-store      print every stored key and value as one JSON object on exit\n";
+           "  --dump-store      print every stored key and value as one JSON object on exit\n"
+           "  --screenshot FILE save the window's last frame as a PNG file on exit\n";
 }
 
 std::string DefaultSaveDir() {
@@ -59,6 +60,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--save-dir") {
             if (!value(o.saveDir)) return result;
             if (o.saveDir.empty()) result.error = "option --save-dir needs a folder";
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return result;
+            if (o.screenshot.empty()) result.error = "option --screenshot needs a file name";
         } else if (arg == "--seed") {
             if (!value(text)) return result;
             if (!ParseNumber(text, 0, std::numeric_limits<uint32_t>::max(), number))

@@ -11,6 +11,7 @@ struct GameOptions {
     std::optional<uint32_t> seed;
     int frames = -1;              // quit after this many frames; -1 runs until quit
     bool dumpStore = false;
+    std::string screenshot;       // PNG of the window's last frame, written after the last frame
     bool help = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -7,13 +8,16 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/window/Window.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneNames.h"
 
 namespace {
 
 constexpr double kHeadlessStep = 1.0 / 60.0;
+std::atomic<bool> g_quitSignalled{false};
 
 std::string PrepareSaveDir(const std::string& dir) {
     std::error_code ec;
@@ -55,6 +59,16 @@ std::string GameSession::Start() {
     if (options_.seed) engine::ShuffleRandom::Seed(*options_.seed);
 
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{options_.headless});
+    if (!options_.headless) {
+        std::string error;
+        engine::Window* window = engine::Window::Open(*engine_, engine::WindowConfig{}, error);
+        if (!window) return error;
+        try {
+            engine_->AddSystem<engine::Renderer>(*window).SetKeepLastFrame(!options_.screenshot.empty());
+        } catch (const std::exception& e) {
+            return std::string("cannot draw in the window: ") + e.what();
+        }
+    }
     RegisterGameScenes(engine_->scenes());
     engine_->scenes().LoadScene(SceneNames::Main);
     started_ = true;
@@ -69,7 +83,7 @@ void GameSession::Step() {
 int GameSession::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!engine_->quitRequested() && (options_.frames < 0 || framesRun_ < options_.frames)) {
+    while (!engine_->quitRequested() && !g_quitSignalled && (options_.frames < 0 || framesRun_ < options_.frames)) {
         if (options_.headless) {
             Step();
             continue;
@@ -81,8 +95,18 @@ int GameSession::Run() {
         const int fps = engine::Time::targetFrameRate();
         if (fps > 0) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
     }
+    if (!options_.screenshot.empty()) {
+        const engine::Renderer* renderer = engine_->GetSystem<engine::Renderer>();
+        if (!renderer) {
+            engine::Log::Warning("no window, so no screenshot " + options_.screenshot);
+            return 1;
+        }
+        if (!renderer->SaveScreenshot(options_.screenshot)) return 1;
+    }
     return 0;
 }
+
+void GameSession::RequestQuitFromSignal() { g_quitSignalled = true; }
 
 void GameSession::Flush() {
     if (store_) store_->Save();

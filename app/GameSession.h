@@ -22,6 +22,8 @@ public:
     int Run();
     // Flushes the stored settings (also done when the session ends).
     void Flush();
+    // Safe to call from a signal handler: the running session quits after its current frame.
+    static void RequestQuitFromSignal();
 
     engine::Engine& engine() { return *engine_; }
     engine::Store& store() { return *store_; }

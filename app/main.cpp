@@ -1,9 +1,17 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 
+namespace {
+// Ctrl-C and a polite kill end the run like a quit, so the store is flushed.
+void RequestQuitOnSignal(int) { GameSession::RequestQuitFromSignal(); }
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::signal(SIGINT, RequestQuitOnSignal);
+    std::signal(SIGTERM, RequestQuitOnSignal);
     const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "barrel-brawl: " << parsed.error << "\n";

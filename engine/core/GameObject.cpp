@@ -37,8 +37,6 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::PropagateActivation(bool becameActive) {
     Engine& engine = Engine::Current();
-    // children keep their own flag; only those whose hierarchy state changes are told
-    if (!activeSelf_) return;
     for (auto& c : components_) {
         if (c->IsDestroyRequested()) continue;
         if (becameActive)
@@ -47,8 +45,10 @@ void GameObject::PropagateActivation(bool becameActive) {
             engine.DeactivateComponent(c.get());
     }
     if (!becameActive) engine.routines().StopInactive();
+    // children that are off by their own flag do not change state
     const std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children) child->gameObject()->PropagateActivation(becameActive);
+    for (Transform* child : children)
+        if (child->gameObject()->activeSelf_) child->gameObject()->PropagateActivation(becameActive);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

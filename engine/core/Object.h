@@ -15,8 +15,8 @@ public:
     virtual ~Object() { life_->alive = false; }
 
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
-    // False once destroyed (the memory may still exist until the end of the frame).
-    bool IsAlive() const { return life_->alive && !destroyRequested_; }
+    // False once destroyed; an object asked to go stays alive until the end of the frame.
+    bool IsAlive() const { return life_->alive; }
     bool IsDestroyRequested() const { return destroyRequested_; }
 
 protected:

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/SqliteStore.h"
+#include "foundation/SaveLoadSystem.h"
+
+namespace {
+
+std::filesystem::path FreshSaveDir(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("bb-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ProgramRun, FirstRunReachesTheMergeLevelAndStoresNothing) {
+    const auto dir = FreshSaveDir("first-run");
+    {
+        GameOptions options;
+        options.headless = true;
+        options.frames = 120;
+        options.saveDir = dir.string();
+        GameSession session(options);
+        ASSERT_EQ(session.Start(), "");
+        EXPECT_EQ(session.Run(), 0);
+        EXPECT_EQ(session.engine().scenes().GetActiveScene()->name(), "Merge");
+    }
+    EXPECT_NE(ReadFile(dir / "barrel-brawl.log").find("Level scene loaded: Merge"), std::string::npos);
+    engine::SqliteStore reopened((dir / "settings.db").string());
+    EXPECT_TRUE(reopened.Keys().empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ProgramRun, QuittingFlushesWhatTheGameWrote) {
+    const auto dir = FreshSaveDir("flush");
+    {
+        GameOptions options;
+        options.headless = true;
+        options.frames = 10;
+        options.saveDir = dir.string();
+        GameSession session(options);
+        ASSERT_EQ(session.Start(), "");
+        session.Run();
+        SLS::Data().GameData.Coins.SetValue(25);  // saved to the store, not yet on disk
+    }
+    engine::SqliteStore reopened((dir / "settings.db").string());
+    EXPECT_EQ(reopened.GetString("GameData"), R"({"Level":{"value":1},"Coins":{"value":25},"isFirstBattleEnd":{"value":false}})");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
