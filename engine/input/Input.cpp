@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Engine.h"
+#include "engine/window/Window.h"
 
 namespace engine {
 
@@ -25,12 +26,21 @@ void Input::PreUpdate() {
 
     for (KeyCode key : releaseNextFrame_) QueueKeyUp(key);
     releaseNextFrame_.clear();
-    sdl_.Read(*this);
+    ListenToWindow();
     QueueScriptedActions(Engine::Current().time().frameCount);
 
     std::vector<QueuedEvent> events;
     events.swap(queue_);
     for (const QueuedEvent& event : events) Apply(event);
+}
+
+// The window pumps its events before the modules added after it, so they reach this frame.
+void Input::ListenToWindow() {
+    if (listeningToWindow_) return;
+    Window* window = Engine::Current().GetSystem<Window>();
+    if (!window) return;
+    window->OnEvent.Add([this, window](const SDL_Event& event) { sdl_.Handle(event, *this, *window); });
+    listeningToWindow_ = true;
 }
 
 void Input::QueueScriptedActions(int frame) {

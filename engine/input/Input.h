@@ -15,7 +15,7 @@ namespace engine {
 
 // The primary pointer (mouse or first finger) and the keyboard, as seen this frame.
 // Positions are in pixels with the origin at the bottom left of the window.
-// Events arrive from the window (SDL mouse, touch and key events) or from a script in headless
+// Events arrive from the window (its SDL mouse, touch and key events) or from a script in headless
 // runs; they are applied at the start of each frame, before any component runs.
 class Input : public System {
 public:
@@ -61,8 +61,10 @@ private:
     const KeyFlags& Flags(KeyCode key) const { return keys_[static_cast<std::size_t>(key)]; }
     void Apply(const QueuedEvent& event);
     void QueueScriptedActions(int frame);
+    void ListenToWindow();
 
     SdlInputReader sdl_;
+    bool listeningToWindow_ = false;
     std::vector<QueuedEvent> queue_;
     InputScript script_;
     std::size_t nextAction_ = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/window/Window.h"
 
 namespace engine {
 
@@ -29,81 +30,71 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
     }
 }
 
-int WindowHeight(Uint32 windowId) {
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (!window) window = SDL_GetMouseFocus();
+// SDL gives mouse positions in window points from the top left; the game wants drawable pixels
+// from the bottom left (they differ on high-density screens).
+glm::vec2 ToPixels(float xPoints, float yPoints, const Window& window) {
     int width = 0, height = 0;
-    if (window) SDL_GetWindowSize(window, &width, &height);
-    return height;
+    SDL_GetWindowSize(window.handle(), &width, &height);
+    if (width <= 0 || height <= 0) return {xPoints, yPoints};
+    const float sx = static_cast<float>(window.drawableWidth()) / static_cast<float>(width);
+    const float sy = static_cast<float>(window.drawableHeight()) / static_cast<float>(height);
+    return {xPoints * sx, (static_cast<float>(height) - yPoints) * sy};
 }
 
-glm::vec2 WindowSize(Uint32 windowId) {
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (!window) window = SDL_GetKeyboardFocus();
-    int width = 0, height = 0;
-    if (window) SDL_GetWindowSize(window, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+glm::vec2 MousePosition(int x, int y, const Window& window) {
+    return ToPixels(static_cast<float>(x), static_cast<float>(y), window);
 }
 
-// SDL puts the origin at the top left; the game's pointer has it at the bottom left.
-glm::vec2 MousePosition(int x, int y, Uint32 windowId) {
-    return {static_cast<float>(x), static_cast<float>(WindowHeight(windowId) - y)};
-}
-
-glm::vec2 FingerPosition(const SDL_TouchFingerEvent& finger) {
-    const glm::vec2 size = WindowSize(finger.windowID);
-    return {finger.x * size.x, (1.0f - finger.y) * size.y};
+// fingers come normalised to the window
+glm::vec2 FingerPosition(const SDL_TouchFingerEvent& finger, const Window& window) {
+    return {finger.x * static_cast<float>(window.drawableWidth()),
+            (1.0f - finger.y) * static_cast<float>(window.drawableHeight())};
 }
 
 }  // namespace
 
-void SdlInputReader::Read(Input& input) {
-    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
-    SDL_PumpEvents();
-    SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_MULTIGESTURE) > 0) {
-        switch (event.type) {
-            case SDL_KEYDOWN:
-                if (!event.key.repeat) {
-                    if (const KeyCode key = KeyFromSdl(event.key.keysym.sym); key != KeyCode::None) input.QueueKeyDown(key);
-                }
-                break;
-            case SDL_KEYUP:
-                if (const KeyCode key = KeyFromSdl(event.key.keysym.sym); key != KeyCode::None) input.QueueKeyUp(key);
-                break;
-            // mouse events that SDL made up from touches are read as touches instead
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                    input.QueuePointerDown(MousePosition(event.button.x, event.button.y, event.button.windowID));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                    input.QueuePointerUp(MousePosition(event.button.x, event.button.y, event.button.windowID));
-                break;
-            case SDL_MOUSEMOTION:
-                if (event.motion.which != SDL_TOUCH_MOUSEID)
-                    input.QueuePointerMove(MousePosition(event.motion.x, event.motion.y, event.motion.windowID));
-                break;
-            // touches that SDL made up from the mouse are read as the mouse instead
-            case SDL_FINGERDOWN:
-                if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && primaryFinger_ < 0) {
-                    primaryFinger_ = event.tfinger.fingerId;
-                    input.QueuePointerDown(FingerPosition(event.tfinger));
-                }
-                break;
-            case SDL_FINGERMOTION:
-                if (event.tfinger.fingerId == primaryFinger_ && event.tfinger.touchId != SDL_MOUSE_TOUCHID)
-                    input.QueuePointerMove(FingerPosition(event.tfinger));
-                break;
-            case SDL_FINGERUP:
-                if (event.tfinger.fingerId == primaryFinger_ && event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
-                    primaryFinger_ = -1;
-                    input.QueuePointerUp(FingerPosition(event.tfinger));
-                }
-                break;
-            default:
-                break;
-        }
+void SdlInputReader::Handle(const SDL_Event& event, Input& input, const Window& window) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) {
+                if (const KeyCode key = KeyFromSdl(event.key.keysym.sym); key != KeyCode::None) input.QueueKeyDown(key);
+            }
+            break;
+        case SDL_KEYUP:
+            if (const KeyCode key = KeyFromSdl(event.key.keysym.sym); key != KeyCode::None) input.QueueKeyUp(key);
+            break;
+        // mouse events that SDL made up from touches are read as touches instead
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                input.QueuePointerDown(MousePosition(event.button.x, event.button.y, window));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                input.QueuePointerUp(MousePosition(event.button.x, event.button.y, window));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                input.QueuePointerMove(MousePosition(event.motion.x, event.motion.y, window));
+            break;
+        // touches that SDL made up from the mouse are read as the mouse instead
+        case SDL_FINGERDOWN:
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && primaryFinger_ < 0) {
+                primaryFinger_ = event.tfinger.fingerId;
+                input.QueuePointerDown(FingerPosition(event.tfinger, window));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.fingerId == primaryFinger_ && event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                input.QueuePointerMove(FingerPosition(event.tfinger, window));
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.fingerId == primaryFinger_ && event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+                primaryFinger_ = -1;
+                input.QueuePointerUp(FingerPosition(event.tfinger, window));
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 #include <cstdint>
 
+union SDL_Event;
+
 namespace engine {
 
 class Input;
+class Window;
 
-// Takes the window's pending mouse, touch and key events from SDL and queues them on the input
-// module. Window and quit events stay in SDL's queue for the window. Does nothing while SDL's
-// event system is not running (headless runs).
+// Turns the window's mouse, touch and key events into the input module's pointer and keys:
+// pixel positions of the drawable with the origin at the bottom left, the first finger as the
+// pointer, the Android back key as Escape.
 class SdlInputReader {
 public:
-    void Read(Input& input);
+    void Handle(const SDL_Event& event, Input& input, const Window& window);
 
 private:
     int64_t primaryFinger_ = -1;  // the finger that acts as the pointer, -1 when none is down
