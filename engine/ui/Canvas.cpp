@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +24,7 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 
 void Canvas::Awake() {
     Registry().emplace_back(this);
+    CanvasPainter::EnsureInstalled();
     UpdateLayout();
 }
 
@@ -51,16 +53,22 @@ void Canvas::UpdateLayout() {
     LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
-glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
-    if (renderMode == RenderMode::ScreenSpaceOverlay) return glm::vec2(world);
-    if (const Camera* camera = worldCamera.get()) return glm::vec2(camera->WorldToScreenPoint(world));
-    return glm::vec2(world);
+const Camera* Canvas::ViewCamera() const {
+    if (const Camera* camera = worldCamera.get()) return camera;
+    return Camera::main();
+}
+
+glm::vec3 Canvas::WorldToScreenPoint(glm::vec3 world) const {
+    if (renderMode == RenderMode::ScreenSpaceOverlay) return {world.x, world.y, 1.0f};
+    if (const Camera* camera = ViewCamera()) return camera->WorldToScreenPoint(world);
+    return {world.x, world.y, 1.0f};
 }
 
 bool Canvas::ScreenToLocal(const RectTransform& rect, glm::vec2 screen, glm::vec2& local) const {
-    if (renderMode == RenderMode::ScreenSpaceOverlay || !worldCamera) return rect.WorldToLocalPoint(glm::vec3(screen, 0.0f), local);
+    const Camera* camera = renderMode == RenderMode::WorldSpace ? ViewCamera() : nullptr;
+    if (!camera) return rect.WorldToLocalPoint(glm::vec3(screen, 0.0f), local);
     // a world-space rectangle: where the camera's ray through the pixel meets its plane
-    const Ray ray = worldCamera->ScreenPointToRay(screen);
+    const Ray ray = camera->ScreenPointToRay(screen);
     const std::array<glm::vec3, 4> corners = rect.GetWorldCorners();
     const glm::vec3 normal = glm::cross(corners[1] - corners[0], corners[3] - corners[0]);
     const float facing = glm::dot(normal, ray.direction);

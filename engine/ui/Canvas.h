@@ -24,6 +24,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     // world space: the camera that shows the canvas and turns pointer positions into rays
+    // (the main camera when unset)
     Ref<Camera> worldCamera;
 
     RectTransform* rectTransform() const;
@@ -33,8 +34,10 @@ public:
     // Fits a screen-space canvas to the screen and rebuilds the layout of its tree.
     void UpdateLayout();
 
-    // Screen pixels (origin bottom left) of a world point of this canvas.
-    glm::vec2 WorldToScreen(glm::vec3 world) const;
+    // Screen pixels (origin bottom left) of a world point of this canvas; z is the distance in
+    // front of the camera (world space) or 1 (screen space).
+    glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+    glm::vec2 WorldToScreen(glm::vec3 world) const { return glm::vec2(WorldToScreenPoint(world)); }
     // The point of the rectangle's plane under a screen position, in the rectangle's local space.
     bool ScreenToLocal(const RectTransform& rect, glm::vec2 screen, glm::vec2& local) const;
 
@@ -49,6 +52,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    const Camera* ViewCamera() const;
     float scaleFactor_ = 1.0f;
 };
 

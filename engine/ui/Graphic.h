@@ -17,6 +17,8 @@ struct UIQuad {
     glm::vec2 position[4]{};
     glm::vec2 uv[4]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     Color color;
+    // set by the transitions of buttons and other controls; multiplies the colour when painted
+    Color tint;
 };
 
 // Something drawn on a canvas: images, raw images and labels. Graphics paint in hierarchy
@@ -25,6 +27,8 @@ struct UIQuad {
 class Graphic : public Component {
 public:
     Color color;
+    // set by the transitions of buttons and other controls; multiplies the colour when painted
+    Color tint;
     // false: the pointer passes through to what lies below
     bool raycastTarget = true;
 
