@@ -13,6 +13,8 @@ namespace model {
 class ModelKit {
 public:
     ModelKit(const ModelRecipes& recipes, const CharacterAnimations& animations);
+    // a kit of ready-made models (tests, stand-in models)
+    explicit ModelKit(std::map<ItemType, ItemModels> models) : models_(std::move(models)) {}
 
     // the models of an item's kind; empty models for a kind without a recipe
     const ItemModels& Models(ItemType kind) const;
