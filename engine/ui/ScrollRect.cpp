@@ -173,7 +173,13 @@ void ScrollRect::LateUpdate() {
                 velocity_[a] = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped) {
+            // stopped by the edge: no speed left on that axis
+            const glm::vec2 clamp = CalculateOffset(position - c->anchoredPosition());
+            position += clamp;
+            for (int a = 0; a < 2; ++a)
+                if (clamp[a] != 0.0f) velocity_[a] = 0.0f;
+        }
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0.0f && hasPrevious_) {

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/OverlayPainters.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "unit/engine/ui/UiTestSupport.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::ui::Image;
+using engine::ui::RectTransform;
+
+namespace {
+
+class PaintTest : public uitest::UiTest {
+protected:
+    Image* MakeImage(const std::string& name, engine::Transform* parent, Color color, glm::vec2 size = {200, 200}) {
+        auto* image = MakeRect(name, parent, glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, size)->gameObject()->AddComponent<Image>();
+        image->color = color;
+        return image;
+    }
+    const engine::Overlay2D& Paint() {
+        engine::OverlayPainters::Get().Paint();
+        return engine::OverlayPainters::Get().overlay();
+    }
+};
+
+TEST_F(PaintTest, CanvasesPaintBySortingOrderAndObjectsInHierarchyOrder) {
+    GameObject* topObject = GameObject::CreateWith<RectTransform>("Top");
+    auto* top = topObject->AddComponent<engine::ui::Canvas>();
+    topObject->AddComponent<engine::ui::CanvasScaler>();
+    top->sortingOrder = 10;
+    MakeImage("Popup", topObject->transform(), Color::red);
+    Image* back = MakeImage("Back", root(), Color::green);
+    MakeImage("Child", back->transform(), Color::blue);
+    MakeImage("Front", root(), Color::white);
+
+    const auto& quads = Paint().quads();
+    ASSERT_EQ(4u, quads.size());
+    EXPECT_EQ(Color::green, quads[0].color);
+    EXPECT_EQ(Color::blue, quads[1].color);  // children over their parent
+    EXPECT_EQ(Color::white, quads[2].color);
+    EXPECT_EQ(Color::red, quads[3].color);  // the higher canvas last
+    // screen pixels: 200 canvas units are 100 pixels, centred on the 540 x 960 screen
+    EXPECT_EQ(glm::vec2(220, 430), quads[0].corners[0]);
+    EXPECT_EQ(glm::vec2(320, 530), quads[0].corners[2]);
+
+    top->sortingOrder = -1;
+    EXPECT_EQ(Color::red, Paint().quads()[0].color);
+}
+
+TEST_F(PaintTest, GroupsFadeMasksClipAndInactiveObjectsVanish) {
+    GameObject* panel = MakeRect("Panel", root(), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {400, 400})->gameObject();
+    auto* group = panel->AddComponent<engine::ui::CanvasGroup>();
+    group->alpha = 0.5f;
+    Image* image = MakeImage("Image", panel->transform(), Color(1, 1, 1, 0.8f), {1000, 100});
+    image->tint = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    auto* inner = image->gameObject()->AddComponent<engine::ui::CanvasGroup>();
+    inner->alpha = 0.5f;
+
+    auto quads = Paint().quads();
+    ASSERT_EQ(1u, quads.size());
+    EXPECT_NEAR(0.8f * 0.5f * 0.5f, quads[0].color.a, 1e-6f);
+    EXPECT_NEAR(0.5f, quads[0].color.r, 1e-6f);
+    inner->ignoreParentGroups = true;
+    EXPECT_NEAR(0.8f * 0.5f, Paint().quads()[0].color.a, 1e-6f);
+
+    panel->AddComponent<engine::ui::RectMask2D>();
+    const auto& masked = Paint();
+    ASSERT_EQ(1u, masked.quads().size());
+    ASSERT_TRUE(masked.ClipRectOf(0).has_value());
+    EXPECT_EQ(glm::vec4(170, 380, 200, 200), *masked.ClipRectOf(0));
+
+    group->alpha = 0.0f;
+    EXPECT_TRUE(Paint().quads().empty());
+    group->alpha = 1.0f;
+    image->gameObject()->SetActive(false);
+    EXPECT_TRUE(Paint().quads().empty());
+}
+
+TEST_F(PaintTest, WorldCanvasIsSeenAndHitThroughItsCamera) {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    // a 2 x 2 unit bar 10 units in front of the camera
+    GameObject* barObject = GameObject::CreateWith<RectTransform>("HealthBar");
+    auto* bar = barObject->AddComponent<engine::ui::Canvas>();
+    bar->renderMode = engine::ui::Canvas::RenderMode::WorldSpace;
+    bar->worldCamera = camera;
+    auto* barRect = static_cast<RectTransform*>(barObject->transform());
+    barRect->SetSizeDelta({200, 200});
+    barRect->SetLocalScale(glm::vec3(0.01f));
+    barRect->SetPosition({0, 0, 10});
+    Image* fill = MakeImage("Fill", barRect, Color::red);
+
+    const auto& quads = Paint().quads();
+    ASSERT_EQ(1u, quads.size());
+    const glm::vec2 centre = (quads[0].corners[0] + quads[0].corners[2]) * 0.5f;
+    EXPECT_NEAR(270, centre.x, 0.5f);
+    EXPECT_NEAR(480, centre.y, 0.5f);
+    EXPECT_GT(quads[0].corners[2].x - quads[0].corners[0].x, 10.0f);
+
+    const auto hits = engine::ui::EventSystem::RaycastAll({270, 480});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(fill->gameObject(), hits.front().gameObject.get());
+    EXPECT_TRUE(engine::ui::EventSystem::RaycastAll({5, 5}).empty());
+
+    // behind the camera nothing is drawn
+    barRect->SetPosition({0, 0, -10});
+    EXPECT_TRUE(Paint().quads().empty());
+}
+
+}  // namespace
