@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "foundation/DataHolder.h"
 #include "foundation/DataHolderAssets.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -107,6 +110,21 @@ TEST_F(DataLoader, BrokenFileNamesFileAndField) {
         const std::string error = Load();
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
+}
+
+class DataHolderObject : public testsupport::EngineTest {};
+
+TEST_F(DataHolderObject, ASecondHolderRemovesItsObjectAndTheFirstStays) {
+    engine::GameObject* first = engine::GameObject::Create("DataHolder");
+    DataHolder* holder = first->AddComponent<DataHolder>();
+    ASSERT_EQ(holder->LoadAssets(DataDir()), "");
+    engine::GameObject* second = engine::GameObject::Create("DataHolder copy");
+    second->AddComponent<DataHolder>();
+    const engine::Ref<engine::GameObject> secondRef(second);
+    Frames(1);
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(DataHolder::Instance(), holder);
+    EXPECT_FALSE(DataHolder::Instance()->itemsData.items.empty());
 }
 
 }  // namespace
