@@ -27,7 +27,9 @@ std::string UsageText() {
            "  --seed N          seed the game's random generator\n"
            "  --frames N        quit after N frames\n"
            "  --dump-store      print every stored key and value as one JSON object on exit\n"
-           "  --screenshot FILE save the window's last frame as a PNG file on exit\n";
+           "  --screenshot FILE save the window's last frame as a PNG file on exit\n"
+           "  --script FILE     replay pointer and key input, one action a line: 60 down 540 300,\n"
+           "                    61 move 540 400, 70 up 540 400, 80 key escape\n";
 }
 
 std::string DefaultSaveDir() {
@@ -60,6 +62,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--save-dir") {
             if (!value(o.saveDir)) return result;
             if (o.saveDir.empty()) result.error = "option --save-dir needs a folder";
+        } else if (arg == "--script") {
+            if (!value(o.script)) return result;
+            if (o.script.empty()) result.error = "option --script needs a file name";
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return result;
             if (o.screenshot.empty()) result.error = "option --screenshot needs a file name";

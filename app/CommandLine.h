@@ -12,6 +12,7 @@ struct GameOptions {
     int frames = -1;              // quit after this many frames; -1 runs until quit
     bool dumpStore = false;
     std::string screenshot;       // PNG of the window's last frame, written after the last frame
+    std::string script;           // scripted pointer and key input, one action a line
     bool help = false;
 };
 

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/http/Http.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
@@ -53,6 +56,11 @@ std::string GameSession::Start() {
         }
         engine::Log::SetFile((std::filesystem::path(options_.saveDir) / "barrel-brawl.log").string());
     }
+    engine::InputScriptResult script;
+    if (!options_.script.empty()) {
+        script = engine::LoadInputScript(options_.script);
+        if (!script.ok()) return script.error;
+    }
     engine::SetPrefs(store_.get());
     if (options_.seed) engine::Random::InitState(*options_.seed);
     engine::ShuffleRandom::SeedFromClock();
@@ -69,6 +77,10 @@ std::string GameSession::Start() {
             return std::string("cannot draw in the window: ") + e.what();
         }
     }
+    // input after the window, whose events it reads in the same frame; sound stays off headless
+    engine_->AddSystem<engine::Input>().SetScript(std::move(script.script));
+    engine_->AddSystem<engine::Http>();
+    engine_->AddSystem<engine::AudioDevice>(options_.headless);
     RegisterGameScenes(engine_->scenes());
     engine_->scenes().LoadScene(SceneNames::Main);
     started_ = true;

@@ -1,9 +1,13 @@
 #include "scenes/MainScene.h"
 
+#include "engine/log/Log.h"
 #include "foundation/GameC.h"
+#include "foundation/InputSystem.h"
 #include "foundation/LevelsController.h"
 #include "foundation/SaveLoadSystem.h"
+#include "foundation/SoundController.h"
 #include "foundation/StandInCurtain.h"
+#include "platform/Platform.h"
 #include "scenes/SceneNames.h"
 
 namespace {
@@ -33,4 +37,10 @@ void BuildMainScene(engine::Scene&) {
     game->AddComponent<GameC>()->targetFrameRate = 60;
 
     engine::GameObject::Create("Curtain")->AddComponent<StandInCurtain>();
+
+    std::string soundError;
+    engine::GameObject::Create("SoundController")->AddComponent<SoundController>()->allSoundSettings =
+        SoundController::LoadSoundSettings(platform::DefaultDataDir() + "/sounds/sounds.json", soundError);
+    if (!soundError.empty()) engine::Log::Error(soundError);
+    engine::GameObject::Create("InputSystem")->AddComponent<InputSystem>();
 }
