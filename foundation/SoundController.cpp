@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioTweens.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
 
 void SoundController::Awake() {
     MonoSingleton::Awake();
@@ -33,15 +34,14 @@ void SoundController::Play(SoundKey key, std::vector<PlayingAudioClicp>& pool, c
     if (idle == pool.end()) {
         auto* source = engine::GameObject::Create(objectName, transform())->AddComponent<engine::AudioSource>();
         source->loop = loop;
-        pool.push_back({source, sound.volume, {}});
+        pool.push_back({source, sound.volume});
         idle = pool.end() - 1;
     }
-    // an idle ambient source may still carry the fade that stopped it
-    if (idle->fade) StopRoutine(idle->fade);
-    idle->fade = {};
+    engine::AudioSource& source = *idle->source;
+    // an idle ambient source may still carry a fade (StopAllAmbiantSound fades idle sources too)
+    engine::DOKill(static_cast<const engine::Object*>(&source));
     // unmuting gives back the volume of the sound playing now, not of the source's first sound
     idle->volume = sound.volume;
-    engine::AudioSource& source = *idle->source;
     source.SetVolume(sound.volume);
     source.clip = sound.clip;
     source.Play();
@@ -54,12 +54,12 @@ void SoundController::StopAmbiantSound(SoundKey key, float stopTime) {
     // so a newer loop of the same key never plays on for ever
     for (PlayingAudioClicp& playing : ambiantAudioSources)
         if (playing.source && playing.source->clip == found->second.clip && playing.source->isPlaying())
-            FadeOut(playing, stopTime);
+            FadeOut(playing.source, stopTime);
 }
 
 void SoundController::StopAllAmbiantSound() {
     for (PlayingAudioClicp& playing : ambiantAudioSources)
-        if (playing.source) FadeOut(playing, kDefaultAmbiantStopTime);
+        if (playing.source) FadeOut(playing.source, kDefaultAmbiantStopTime);
 }
 
 void SoundController::StopSingleSound(SoundKey key) {
@@ -81,24 +81,11 @@ void SoundController::StopAllSingleSound() {
     }
 }
 
-void SoundController::FadeOut(PlayingAudioClicp& playing, float duration) {
-    if (playing.fade) StopRoutine(playing.fade);
-    playing.fade = StartRoutine(FadeOutRoutine(playing.source, duration));
-}
-
-// Volume to 0 on game time with the tweens' usual out-quad ease, then the source stops.
-engine::Routine SoundController::FadeOutRoutine(engine::Ref<engine::AudioSource> source, float duration) {
-    const float startVolume = source->volume();
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        co_await engine::NextFrame();
-        if (!source) co_return;
-        elapsed += engine::Time::deltaTime();
-        const float t = std::min(1.0f, elapsed / duration);
-        source->SetVolume(startVolume * (1.0f - t) * (1.0f - t));
-    }
-    source->SetVolume(0.0f);
-    source->Stop();
+void SoundController::FadeOut(engine::AudioSource* source, float duration) {
+    engine::Ref<engine::AudioSource> faded = source;
+    engine::DOFade(source, 0.0f, duration).OnComplete([faded] {
+        if (faded) faded->Stop();
+    });
 }
 
 const std::vector<std::pair<SoundController::SoundKey, std::string>>& SoundController::SoundKeyNames() {

@@ -7,7 +7,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/routine/Routine.h"
 #include "foundation/MonoSingleton.h"
 
 // The one place that plays sounds. Ambient sounds (music, long loops) loop on one pool of sources
@@ -66,7 +65,6 @@ public:
     struct PlayingAudioClicp {
         engine::Ref<engine::AudioSource> source;
         float volume = 0.0f;
-        engine::RoutineHandle fade;  // the running fade-out, if any
     };
 
     static constexpr float kDefaultAmbiantStopTime = 3.0f;
@@ -107,8 +105,7 @@ protected:
 
 private:
     void Play(SoundKey key, std::vector<PlayingAudioClicp>& pool, const char* objectName, bool loop);
-    void FadeOut(PlayingAudioClicp& playing, float duration);
-    engine::Routine FadeOutRoutine(engine::Ref<engine::AudioSource> source, float duration);
+    static void FadeOut(engine::AudioSource* source, float duration);
 
     bool isEnableSound = false;
 };

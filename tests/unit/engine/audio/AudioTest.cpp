@@ -4,7 +4,9 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -132,5 +134,29 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRecipeCase{R"({"a": {"layers": [{"notes": ["C5", "X9"]}]}})", "'X9', which is not a note"},
                       BadRecipeCase{R"({"a": {"layers": [{"gian": 0.2}]}})", "field 'gian' is not a recipe field"},
                       BadRecipeCase{R"({"a": {"volume": 2, "layers": [{}]}})", "field 'volume' must be from 0 to 1"}));
+
+}  // namespace
+
+namespace {
+
+class AudioFadeTest : public testsupport::EngineTest {};
+
+TEST_F(AudioFadeTest, FadesTheVolumeOnGameTimeAndEndsWithTheSource) {
+    auto* source = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+    source->SetVolume(0.8f);
+    bool completed = false;
+    engine::DOFade(source, 0.2f, 1.0f).OnComplete([&] { completed = true; });
+    Seconds(0.5);
+    EXPECT_LT(source->volume(), 0.8f);
+    EXPECT_GT(source->volume(), 0.2f);
+    Seconds(0.6);
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(source->volume(), 0.2f);
+
+    engine::DOFade(source, 1.0f, 1.0f);
+    engine::Destroy(source->gameObject());
+    Seconds(0.5);  // the fade ends with its source, without touching it
+    EXPECT_EQ(engine::Tweens().activeCount(), 0);
+}
 
 }  // namespace
