@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/json/Json.h"
 #include "foundation/LevelsController.h"
 
 // The authored tutorial step and its enumerations; the tutorial controller names them as its own.
@@ -48,7 +49,7 @@ enum class TargetGetType : int {
     GetPassiveUICellsButton = 16,
 };
 
-// One authored tutorial step; the engine changes timeout, target and target list at run time.
+// One authored tutorial step; the tutorial changes timeout, target and target list at run time.
 struct TutorialPartSettings {
     bool isUITutorial = false;  // screen-space finger rather than the world finger
     TutorialMoveType tutorialType = TutorialMoveType::None;
@@ -66,6 +67,10 @@ struct TutorialPartSettings {
     // moving finger
     std::vector<engine::Ref<engine::Transform>> repeatMoveTargetList;
     glm::vec3 repeatTargetObjectOffset{0.0f};
+    // authored values; the scene targets are found at run time
+    FIELDS(isUITutorial, tutorialType, tutorialCompleteType, tutorialScene, targetGetType, timeout, targetObjectOffset,
+           setInventorySettingAfterTimeout, isEnableInventoryMove, isEnableInventoryDrop, isEnableInventoryTypeChange,
+           repeatTargetObjectOffset)
 
     bool IsMoveToTargetTutorial() const { return tutorialType == TutorialMoveType::MoveToTarget; }
     bool IsRepeatMoveTutorial() const { return tutorialType == TutorialMoveType::RepeatMove; }

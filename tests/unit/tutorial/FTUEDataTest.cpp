@@ -56,4 +56,20 @@ TEST(TutorialPartSettings, EnumerationValuesAndEditorProperties) {
     EXPECT_FALSE(part.IsMergeScene());
 }
 
+TEST(TutorialPartSettings, ReadsAnAuthoredPart) {
+    const auto part = engine::FromJson<TutorialPartSettings>(
+        R"({"isUITutorial":true,"tutorialType":1,"tutorialCompleteType":3,"tutorialScene":10,"targetGetType":4,)"
+        R"("timeout":2.5,"targetObjectOffset":{"x":0.0,"y":1.0,"z":0.0},"isEnableInventoryDrop":true})");
+    ASSERT_TRUE(part.ok()) << part.error;
+    EXPECT_TRUE(part.value.isUITutorial);
+    EXPECT_TRUE(part.value.IsMoveToTargetTutorial());
+    EXPECT_EQ(part.value.tutorialCompleteType, TutorialCompleteType::DropItem);
+    EXPECT_EQ(part.value.tutorialScene, LevelsController::LevelKeyData::BattleLevel);
+    EXPECT_EQ(part.value.targetGetType, TargetGetType::GetCreateButton);
+    EXPECT_FLOAT_EQ(part.value.timeout, 2.5f);
+    EXPECT_FLOAT_EQ(part.value.targetObjectOffset.y, 1.0f);
+    EXPECT_TRUE(part.value.isEnableInventoryDrop);
+    EXPECT_FALSE(part.value.isEnableInventoryMove);  // absent members keep their defaults
+}
+
 }  // namespace
