@@ -12,6 +12,10 @@ void SoundController::Awake() {
 }
 
 void SoundController::SetIsEnableSound(bool value) {
+    // a fade would go on writing its volume through the mute: a sound on its way out ends at once
+    if (!value)
+        for (PlayingAudioClicp& playing : ambiantAudioSources)
+            if (playing.source) engine::DOComplete(playing.source.get());
     for (auto* pool : {&ambiantAudioSources, &singleAudioSources})
         for (PlayingAudioClicp& playing : *pool)
             if (playing.source) playing.source->SetVolume(value ? playing.volume : 0.0f);
@@ -39,7 +43,7 @@ void SoundController::Play(SoundKey key, std::vector<PlayingAudioClicp>& pool, c
     }
     engine::AudioSource& source = *idle->source;
     // an idle ambient source may still carry a fade (StopAllAmbiantSound fades idle sources too)
-    engine::DOKill(static_cast<const engine::Object*>(&source));
+    engine::DOKill(&source);
     // unmuting gives back the volume of the sound playing now, not of the source's first sound
     idle->volume = sound.volume;
     source.SetVolume(sound.volume);
@@ -65,8 +69,9 @@ void SoundController::StopAllAmbiantSound() {
 void SoundController::StopSingleSound(SoundKey key) {
     const auto found = soundLibrary.find(key);
     if (found == soundLibrary.end()) return;
+    // the source playing it, not an idle one that still holds the clip
     for (PlayingAudioClicp& playing : singleAudioSources) {
-        if (!playing.source || playing.source->clip != found->second.clip) continue;
+        if (!playing.source || playing.source->clip != found->second.clip || !playing.source->isPlaying()) continue;
         playing.source->Stop();
         playing.source->clip = nullptr;
         return;

@@ -77,7 +77,8 @@ public:
     std::vector<PlayingAudioClicp> ambiantAudioSources;
     std::vector<PlayingAudioClicp> singleAudioSources;
 
-    // The global switch; off silences every source (they keep playing), on gives each its volume back.
+    // The global switch; off silences every source (loops keep playing, fading ones end), on gives
+    // each its volume back.
     bool IsEnableSound() const { return isEnableSound; }
     void SetIsEnableSound(bool value);
 
@@ -90,7 +91,7 @@ public:
     void StopAmbiantSound(SoundKey key, float stopTime);
     // Fades out and stops every ambient source.
     void StopAllAmbiantSound();
-    // Stops the first single source holding the key's clip and takes its clip away.
+    // Stops the first single source playing the key's sound and takes its clip away.
     void StopSingleSound(SoundKey key);
     void StopAllSingleSound();
 

@@ -34,6 +34,7 @@ TEST_F(ScriptedTouch, APressAndDragReachTheTouchInputsListeners) {
     session->Step();
     InputSystem* touch = InputSystem::Instance();
     ASSERT_NE(touch, nullptr);
+    ASSERT_TRUE(touch->IsCameraIncluded()) << "the touch surface works only under the main camera";
 
     int touches = 0, releases = 0;
     std::vector<SwipeData> swipes;

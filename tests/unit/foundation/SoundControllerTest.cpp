@@ -109,6 +109,20 @@ TEST_F(SoundControllerTest, MutingSilencesEverySourceAndUnmutingGivesBackTheVolu
     EXPECT_EQ(Ambient(0)->volume(), 0.4f);
 }
 
+TEST_F(SoundControllerTest, MutingWhileAMusicFadesOutEndsItRatherThanLettingTheFadeBeHeard) {
+    sound->SetIsEnableSound(true);
+    sound->PlayAmbiantSound(Key::MergeSceneAmbiant);
+    sound->StopAllAmbiantSound();
+    Seconds(1.0);
+    sound->SetIsEnableSound(false);
+    EXPECT_FALSE(Ambient(0)->isPlaying());
+    Seconds(0.5);
+    EXPECT_EQ(Ambient(0)->volume(), 0.0f);
+    sound->SetIsEnableSound(true);
+    Seconds(3.0);
+    EXPECT_FALSE(Ambient(0)->isPlaying());  // the old music does not come back
+}
+
 struct FadeCase {
     float stopTime;  // < 0: the default
     double stillPlayingAt;
@@ -185,6 +199,20 @@ TEST_F(SoundControllerTest, StoppingAKeyThatIsNotPlayingChangesNothing) {
     Seconds(4.0);
     EXPECT_TRUE(Ambient(0)->isPlaying());
     EXPECT_EQ(Ambient(0)->volume(), 0.4f);
+}
+
+TEST_F(SoundControllerTest, StoppingASingleSoundStopsTheSourcePlayingItNotAnIdleOneHoldingItsClip) {
+    sound->SetIsEnableSound(true);
+    sound->PlaySingleSound(Key::OnItemPick);           // first source, 0.3 s
+    sound->PlaySingleSound(Key::OnCreateButtonClick);  // second source, 0.2 s
+    Seconds(0.25);
+    sound->PlaySingleSound(Key::OnItemPick);  // on the second source, idle by now
+    Seconds(0.1);                             // the first has ended and still holds the clip
+    ASSERT_FALSE(Single(0)->isPlaying());
+    ASSERT_TRUE(Single(1)->isPlaying());
+    sound->StopSingleSound(Key::OnItemPick);
+    EXPECT_FALSE(Single(1)->isPlaying());
+    EXPECT_EQ(Single(1)->clip, nullptr);
 }
 
 TEST_F(SoundControllerTest, StoppingSingleSoundsTakesTheirClipsAwayWhateverTheSwitch) {

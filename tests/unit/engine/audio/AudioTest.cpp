@@ -160,3 +160,34 @@ TEST_F(AudioFadeTest, FadesTheVolumeOnGameTimeAndEndsWithTheSource) {
 }
 
 }  // namespace
+
+namespace {
+
+// SDL's dummy driver mixes without a sound card, so the device path runs here as on a phone.
+class AudioDeviceTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+TEST_F(AudioDeviceTest, SourcesPlayOnTheirOwnChannelsOfAnOpenDevice) {
+    auto& device = engine.AddSystem<engine::AudioDevice>(false);
+    ASSERT_TRUE(device.open());
+    auto clip = std::make_shared<engine::AudioClip>("beep", Beep(0.3f));
+    auto* first = engine::GameObject::Create("A")->AddComponent<engine::AudioSource>();
+    auto* second = engine::GameObject::Create("B")->AddComponent<engine::AudioSource>();
+    first->clip = second->clip = clip;
+    second->loop = true;
+    first->Play();
+    second->Play();
+    second->SetVolume(0.5f);
+    Seconds(0.5);
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_TRUE(second->isPlaying());
+    first->Play();  // the first source's channel again; the second plays on
+    second->Stop();
+    EXPECT_TRUE(first->isPlaying());
+    engine::Destroy(first->gameObject());
+    Frames(1);
+}
+
+}  // namespace
