@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <map>
 #include <optional>
 #include <string>
@@ -81,6 +84,12 @@ void JsonWrite(engine::JsonWriter& writer, const Score& score) { writer.Int(scor
 bool JsonRead(const engine::JsonValue& json, Score& score, std::string& error) {
     return engine::JsonReadValue(json, score.points, error);
 }
+
+// a reader that fails the hard way
+struct Fragile {
+    int n = 0;
+};
+bool JsonRead(const engine::JsonValue&, Fragile&, std::string&) { throw std::runtime_error("fragile broke"); }
 
 struct Board {
     Score best;
@@ -184,6 +193,19 @@ TEST(Json, CustomFormFoundByArgumentLookup) {
     EXPECT_EQ(back.value.best.points, 30);
     ASSERT_EQ(back.value.history.size(), 1u);
     EXPECT_EQ(engine::FromJson<Board>(R"({"best":"x"})").error, "best: expected integer, got string");
+}
+
+TEST(Json, NoExceptionEscapesAndNonFiniteFloatsStayReadable) {
+    EXPECT_EQ(engine::FromJson<Fragile>("1").error, "fragile broke");
+    Fragile target;
+    EXPECT_EQ(engine::FromJsonOverwrite("2", target), "fragile broke");
+
+    // JSON has no NaN: it is written as null and read back as NaN rather than breaking the record
+    const std::string text = engine::ToJson(Cell<float>{std::numeric_limits<float>::quiet_NaN()});
+    EXPECT_EQ(text, R"({"value":null})");
+    const auto back = engine::FromJson<Cell<float>>(text);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_TRUE(std::isnan(back.value.value));
 }
 
 TEST(Json, FreshModeKeepsDefaultsOfAbsentMembers) {
