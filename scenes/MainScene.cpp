@@ -6,8 +6,8 @@
 #include "foundation/LevelsController.h"
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SoundController.h"
-#include "foundation/StandInCurtain.h"
 #include "platform/Platform.h"
+#include "scenes/SceneCurtain.h"
 #include "scenes/SceneNames.h"
 
 namespace {
@@ -36,7 +36,7 @@ void BuildMainScene(engine::Scene&) {
     AddLevelTable(*game->AddComponent<LevelsController>());
     game->AddComponent<GameC>()->targetFrameRate = 60;
 
-    engine::GameObject::Create("Curtain")->AddComponent<StandInCurtain>();
+    BuildSceneCurtain(mainSceneCurtain);
 
     std::string soundError;
     engine::GameObject::Create("SoundController")->AddComponent<SoundController>()->allSoundSettings =

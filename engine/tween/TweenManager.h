@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Object;
+
 // Runs every tween once per frame, after the routines, in creation order: of two tweens on the
 // same property the newer one writes last. Nothing kills a tween on a property automatically.
 class TweenManager : public System {
@@ -36,5 +38,8 @@ TweenManager& Tweens();
 int DOKill(const void* target, bool complete = false);
 // Jumps the tweens of a target to their end, firing OnComplete.
 int DOComplete(const void* target);
+// Scene objects are keyed as objects, the way SetTarget stores them, whatever their class.
+inline int DOKill(const Object* target, bool complete = false) { return DOKill(static_cast<const void*>(target), complete); }
+inline int DOComplete(const Object* target) { return DOComplete(static_cast<const void*>(target)); }
 
 }  // namespace engine

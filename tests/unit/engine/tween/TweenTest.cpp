@@ -261,3 +261,22 @@ TEST_F(TweenTest, TheFirstTweenMayStartInsideAnotherModulesHook) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component whose first base is not the engine's object, so its address differs from its object part.
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+struct Meter : Listener, engine::Component {
+    float level = 0.0f;
+};
+
+TEST_F(TweenTest, KillByTargetFindsAComponentWhateverItsBases) {
+    Meter* meter = engine::GameObject::Create("Meter")->AddComponent<Meter>();
+    engine::DOTo([meter] { return meter->level; }, [meter](float v) { meter->level = v; }, 1.0f, 1.0f).SetTarget(meter);
+    EXPECT_EQ(engine::DOKill(meter), 1);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "foundation/FaderBlackScreenAnimation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
+
+void FaderBlackScreenAnimation::StopFades() {
+    engine::DOKill(fadeImage.get());
+    engine::DOKill(loadingText.get());
+}
+
+void FaderBlackScreenAnimation::SetAlpha(float alpha) {
+    SceneFaderFades::SetAlpha(fadeImage.get(), alpha);
+    SceneFaderFades::SetAlpha(loadingText.get(), alpha);
+}
+
+void FaderBlackScreenAnimation::Show(std::function<void()> callback) {
+    // a level change asked for while the curtain opens must not be uncovered by that opening
+    StopFades();
+    SetAlpha(1.0f);
+    if (callback) callback();
+}
+
+void FaderBlackScreenAnimation::Hide(std::function<void()> callback) {
+    StopFades();
+    SceneFaderFades::FadeAlpha(loadingText.get(), 0.0f, fadeTime);
+    engine::Tween fade = SceneFaderFades::FadeAlpha(fadeImage.get(), 0.0f, fadeTime);
+    if (!fade.IsActive()) {
+        if (callback) callback();
+        return;
+    }
+    fade.OnComplete(std::move(callback));
+}
+
+void FaderBlackScreenAnimation::ShowImmediately() {
+    gameObject()->SetActive(true);
+    StopFades();
+    SetAlpha(1.0f);
+}
+
+void FaderBlackScreenAnimation::HideImmediately() {
+    StopFades();
+    SetAlpha(0.0f);
+}
+
