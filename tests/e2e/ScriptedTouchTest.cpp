@@ -21,17 +21,18 @@ protected:
     }
 };
 
+// The script acts once the game has booted into its main scene, well before frame 900.
 TEST_F(ScriptedTouch, APressAndDragReachTheTouchInputsListeners) {
     auto session = Session(
-        "# press, drag upwards to the right a little, hold, release\n"
-        "30 down 540 300\n"
-        "31 move 550 400\n"
-        "32 move 560 700\n"
-        "40 up 560 900\n"
-        "50 down 200 200\n"
-        "50 up 200 200\n");
+        "# press, drag upwards to the right a little, hold, release; then a tap\n"
+        "900 down 540 300\n"
+        "901 move 550 400\n"
+        "902 move 560 700\n"
+        "910 up 560 900\n"
+        "920 down 200 200\n"
+        "920 up 200 200\n");
     ASSERT_EQ(session->Start(), "");
-    session->Step();
+    while (session->framesRun() < 899) session->Step();
     InputSystem* touch = InputSystem::Instance();
     ASSERT_NE(touch, nullptr);
     ASSERT_TRUE(touch->IsCameraIncluded()) << "the touch surface works only under the main camera";
@@ -43,9 +44,9 @@ TEST_F(ScriptedTouch, APressAndDragReachTheTouchInputsListeners) {
     touch->OnRelease.Add([&] { ++releases; });
     touch->OnSwipe.Add([&](SwipeData swipe) { swipes.push_back(swipe); });
 
-    while (session->framesRun() < 60) {
+    while (session->framesRun() < 930) {
         session->Step();
-        if (session->framesRun() >= 31 && session->framesRun() <= 32) turns.push_back(touch->Horizontal());
+        if (session->framesRun() == 901 || session->framesRun() == 902) turns.push_back(touch->Horizontal());
     }
     EXPECT_EQ(touches, 2);
     EXPECT_EQ(releases, 2);
