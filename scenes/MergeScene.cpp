@@ -31,17 +31,17 @@ void BuildMergeScene(engine::Scene&) {
     engine::Transform* root = environment->transform();
 
     // a pale, slightly tinted floor with a soft back wall
-    AddModel("Floor", MeshShapes::RoundedBox({9.0f, 0.6f, 14.0f}, 0.25f), engine::Color(0.82f, 0.9f, 0.86f), {0.0f, -0.3f, 2.0f},
+    AddModel("Floor", MeshShapes::RoundedBox({9.0f, 0.6f, 14.0f}, 0.25f), engine::Color(0.8f, 0.93f, 0.82f), {0.0f, -0.3f, 2.0f},
              false, root);
-    AddModel("Backdrop", MeshShapes::RoundedBox({9.0f, 5.0f, 0.6f}, 0.25f), engine::Color(0.93f, 0.86f, 0.8f), {0.0f, 2.2f, 9.0f},
+    AddModel("Backdrop", MeshShapes::RoundedBox({9.0f, 2.4f, 0.6f}, 0.25f), engine::Color(0.96f, 0.84f, 0.76f), {0.0f, 0.9f, 9.0f},
              false, root);
 
     // soft toy-like props at the edges, each with its shadow
-    AddModel("Crate", MeshShapes::RoundedBox({1.0f, 1.0f, 1.0f}, 0.18f), engine::Color(0.98f, 0.72f, 0.36f), {-3.1f, 0.5f, 6.5f},
+    AddModel("Crate", MeshShapes::RoundedBox({1.0f, 1.0f, 1.0f}, 0.18f), engine::Color(0.98f, 0.72f, 0.36f), {-2.3f, 0.5f, 6.0f},
              true, root);
-    AddModel("Ball", MeshShapes::Sphere(0.5f), engine::Color(0.45f, 0.7f, 1.0f), {3.0f, 0.5f, 6.0f}, true, root);
-    AddModel("Drum", MeshShapes::Cylinder(0.45f, 0.9f), engine::Color(1.0f, 0.5f, 0.55f), {-3.2f, 0.45f, 0.5f}, true, root);
-    AddModel("Post", MeshShapes::Capsule(0.3f, 1.4f), engine::Color(0.62f, 0.85f, 0.45f), {3.3f, 0.7f, 1.0f}, true, root);
+    AddModel("Ball", MeshShapes::Sphere(0.5f), engine::Color(0.45f, 0.7f, 1.0f), {2.4f, 0.5f, 5.5f}, true, root);
+    AddModel("Drum", MeshShapes::Cylinder(0.45f, 0.9f), engine::Color(1.0f, 0.5f, 0.55f), {-1.9f, 0.45f, 1.2f}, true, root);
+    AddModel("Post", MeshShapes::Capsule(0.3f, 1.4f), engine::Color(0.62f, 0.85f, 0.45f), {2.0f, 0.7f, 1.8f}, true, root);
 
     auto* sun = engine::GameObject::Create("Directional Light", root);
     sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});

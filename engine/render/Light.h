@@ -12,10 +12,10 @@ namespace engine {
 class Light : public Component {
 public:
     Color color{1.0f, 0.95f, 0.86f, 1.0f};
-    float intensity = 0.8f;
-    Color ambientColor{0.5f, 0.55f, 0.66f, 1.0f};
+    float intensity = 0.65f;
+    Color ambientColor{0.42f, 0.46f, 0.56f, 1.0f};
     // how dark the blob shadows are (0 none .. 1 black)
-    float shadowStrength = 0.35f;
+    float shadowStrength = 0.45f;
 
     glm::vec3 direction() const { return transform()->forward(); }
 

@@ -23,9 +23,9 @@ namespace {
 
 // what a scene without a light gets: a warm sun from the upper front left and a cool sky
 const glm::vec3 kDefaultLightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
-const Color kDefaultLightColor{1.0f, 0.95f, 0.86f, 1.0f};
-const Color kDefaultAmbient{0.5f, 0.55f, 0.66f, 1.0f};
-constexpr float kDefaultShadowStrength = 0.35f;
+const Color kDefaultLightColor{0.65f, 0.62f, 0.56f, 1.0f};
+const Color kDefaultAmbient{0.42f, 0.46f, 0.56f, 1.0f};
+constexpr float kDefaultShadowStrength = 0.45f;
 
 glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }

@@ -1,0 +1,101 @@
+#include "support/VirtualDisplay.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace testsupport {
+
+namespace {
+
+std::string FindXvfb() {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        const std::size_t end = dirs.find(':', start);
+        const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string candidate = (dir.empty() ? "." : dir) + "/Xvfb";
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return "";
+}
+
+bool DisplayTaken(int n) {
+    return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock");
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay() {
+    const std::string xvfb = FindXvfb();
+    if (xvfb.empty()) {
+        error_ = "no Xvfb on PATH";
+        return;
+    }
+    // a display number nobody uses; another test may race us for it, so try a few
+    for (int n = 90 + static_cast<int>(getpid() % 400), tries = 0; tries < 20; ++n, ++tries) {
+        if (DisplayTaken(n)) continue;
+        const std::string display = ":" + std::to_string(n);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const char* argv[] = {xvfb.c_str(), display.c_str(), "-screen", "0", "1024x1024x24", "-nolisten", "tcp", nullptr};
+        pid_t pid = -1;
+        const int spawned = posix_spawn(&pid, xvfb.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            error_ = "cannot start Xvfb";
+            return;
+        }
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        bool up = false, exited = false;
+        for (int wait = 0; wait < 100 && !up && !exited; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            int status = 0;
+            exited = waitpid(pid, &status, WNOHANG) == pid;
+            up = !exited && std::filesystem::exists(socket);
+        }
+        if (!up) {
+            if (!exited) {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+            }
+            continue;
+        }
+        pid_ = pid;
+        if (const char* old = std::getenv("DISPLAY")) {
+            hadDisplay_ = true;
+            savedDisplay_ = old;
+        }
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        return;
+    }
+    error_ = "Xvfb found no free display";
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    if (hadDisplay_)
+        setenv("DISPLAY", savedDisplay_.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+}
+
+}  // namespace testsupport
