@@ -4,35 +4,27 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
-#include "engine/log/Log.h"
-#include "engine/scene/SceneManager.h"
 #include "foundation/GameC.h"
+#include "support/GameSessionFixture.h"
 
 namespace {
 
 using Key = LevelsController::LevelKeyData;
 
-class LevelRoad : public ::testing::Test {
+class LevelRoad : public testsupport::GameSessionTest {
 protected:
-    std::unique_ptr<GameSession> session;
     std::vector<std::string> events;
 
     void SetUp() override {
-        GameOptions options;
-        options.headless = true;
-        session = std::make_unique<GameSession>(options, std::make_unique<engine::MemoryStore>());
-        ASSERT_EQ(session->Start(), "");
+        StartGame();
+        // the boot scene hands over to the main scene, whose controller then opens the merge level
+        ASSERT_TRUE(RunUntil([] { return GameC::Instance() != nullptr; }));
         GameC* game = GameC::Instance();
-        ASSERT_NE(game, nullptr);
         game->OnShowFadeUI.Add([this] { events.push_back("ShowFade"); });
         game->OnLevelStartLoading.Add([this](int arg) { events.push_back("StartLoading(" + std::to_string(arg) + ")"); });
         game->OnLevelLoaded.Add([this](int arg) { events.push_back("Loaded(" + std::to_string(arg) + ") " + Scenes()); });
     }
 
-    void RunSeconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session->Step();
-    }
     std::string Scenes() {
         std::string names;
         auto& sm = session->engine().scenes();
@@ -44,7 +36,7 @@ protected:
 TEST_F(LevelRoad, GameOpensInTheMergeLevelAndEventsCarryZero) {
     RunSeconds(3);
     EXPECT_EQ(events, (std::vector<std::string>{"ShowFade", "StartLoading(0)", "Loaded(0) Main,Merge"}));
-    EXPECT_EQ(session->engine().scenes().GetActiveScene()->name(), "Merge");
+    EXPECT_EQ(ActiveSceneName(), "Merge");
 }
 
 TEST_F(LevelRoad, BattleAndItsEnvironmentBothGoBeforeTheMergeLevelLoads) {
@@ -54,7 +46,7 @@ TEST_F(LevelRoad, BattleAndItsEnvironmentBothGoBeforeTheMergeLevelLoads) {
     LevelsController::Instance()->LoadEnvironment(Key::BattleEnvironment_2);
     RunSeconds(1);
     EXPECT_EQ(Scenes(), "Main,Battle,BattleEnvironment_2");
-    EXPECT_EQ(session->engine().scenes().GetActiveScene()->name(), "BattleEnvironment_2");
+    EXPECT_EQ(ActiveSceneName(), "BattleEnvironment_2");
     events.clear();
     GameC::Instance()->LoadLevel(Key::MergeLevel);
     RunSeconds(3);

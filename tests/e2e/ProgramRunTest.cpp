@@ -24,12 +24,13 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-TEST(ProgramRun, FirstRunReachesTheMergeLevelAndStoresNothing) {
+// Loading the save records writes none of them; only the statistics marks of the start are kept.
+TEST(ProgramRun, FirstRunReachesTheMergeLevelAndWritesNoSaveRecord) {
     const auto dir = FreshSaveDir("first-run");
     {
         GameOptions options;
         options.headless = true;
-        options.frames = 120;
+        options.frames = 600;
         options.saveDir = dir.string();
         GameSession session(options);
         ASSERT_EQ(session.Start(), "");
@@ -38,7 +39,9 @@ TEST(ProgramRun, FirstRunReachesTheMergeLevelAndStoresNothing) {
     }
     EXPECT_NE(ReadFile(dir / "barrel-brawl.log").find("Level scene loaded: Merge"), std::string::npos);
     engine::SqliteStore reopened((dir / "settings.db").string());
-    EXPECT_TRUE(reopened.Keys().empty());
+    for (const char* record : {"GameData", "SettingsData", "CharactersData", "InventoryData", "FTUEData", "ValuesData",
+                               "LeagueData", "PassiveBufsData", "TimeData"})
+        EXPECT_FALSE(reopened.HasKey(record)) << record;
     std::filesystem::remove_all(dir);
 }
 
@@ -47,7 +50,7 @@ TEST(ProgramRun, QuittingFlushesWhatTheGameWrote) {
     {
         GameOptions options;
         options.headless = true;
-        options.frames = 10;
+        options.frames = 600;
         options.saveDir = dir.string();
         GameSession session(options);
         ASSERT_EQ(session.Start(), "");
