@@ -13,6 +13,7 @@ struct GameOptions {
     bool dumpStore = false;
     std::string screenshot;       // PNG of the window's last frame, written after the last frame
     std::string script;           // scripted pointer and key input, one action a line
+    bool gallery = false;         // open the model gallery instead of the game
     bool help = false;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/window/Window.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneNames.h"
 
@@ -82,7 +83,7 @@ std::string GameSession::Start() {
     engine_->AddSystem<engine::Http>();
     engine_->AddSystem<engine::AudioDevice>(options_.headless);
     RegisterGameScenes(engine_->scenes());
-    engine_->scenes().LoadScene(SceneNames::Main);
+    engine_->scenes().LoadScene(options_.gallery ? kGallerySceneName : SceneNames::Main);
     started_ = true;
     return "";
 }

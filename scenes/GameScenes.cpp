@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/GalleryScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneNames.h"
 
@@ -15,4 +16,5 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(SceneNames::Battle, index++, EmptyScene);
     scenes.RegisterScene(SceneNames::ArenaBattle, index++, EmptyScene);
     for (const char* environment : SceneNames::BattleEnvironment) scenes.RegisterScene(environment, index++, EmptyScene);
+    scenes.RegisterScene(kGallerySceneName, index++, BuildGalleryScene);
 }

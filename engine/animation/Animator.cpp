@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/AnimationEventReceiver.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -12,6 +14,11 @@ namespace {
 // a loop shorter than a frame must not spin for ever
 constexpr int kMaxRoundsPerStep = 64;
 }  // namespace
+
+void Animator::Awake() {
+    Engine& engine = Engine::Current();
+    if (!engine.GetSystem<AnimationSystem>()) engine.AddSystem<AnimationSystem>();
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);

@@ -47,6 +47,10 @@ public:
     // AnimationEventReceiver get them too
     Event<const std::string&> OnClipEvent;
 
+protected:
+    // the animation system joins the engine with the first animator
+    void Awake() override;
+
 private:
     struct Playing {
         const AnimatorState* state = nullptr;

@@ -14,7 +14,6 @@
 #include "characters/RangeObjectHolder.h"
 #include "characters/RarityMeshEnabler.h"
 #include "engine/animation/AnimationEventReceiver.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "support/EngineFixture.h"
 
@@ -44,7 +43,6 @@ protected:
     InventoryItemData cow = Item(ItemType::Cow);
 
     void SetUp() override {
-        engine.AddSystem<engine::AnimationSystem>();
         engine.AddSystem<engine::TweenManager>();
     }
 

@@ -127,7 +127,7 @@ TEST_F(AnimatorTest, UnknownStateIsIgnored) {
 }
 
 TEST_F(AnimatorTest, SystemAdvancesAfterLateUpdateAndSpeedZeroOrDisablingFreezes) {
-    engine.AddSystem<engine::AnimationSystem>();
+    ASSERT_NE(engine.GetSystem<engine::AnimationSystem>(), nullptr) << "joins with the first animator";
     animator->Play("Swing");
     Frames(12);  // 0.2 s
     EXPECT_EQ(raised, (std::vector<std::string>{"Begin"}));
