@@ -27,8 +27,9 @@ std::string UsageText() {
            "  --seed N          seed the game's random generator\n"
            "  --frames N        quit after N frames\n"
            "  --dump-store      print every stored key and value as one JSON object on exit\n"
-           "  --gallery         show every item as characters and as shelf models\n"
            "  --screenshot FILE save the window's last frame as a PNG file on exit\n"
+           "  --channel NAME    the publisher's distribution channel (e.g. oppo, opposd, vivo)\n"
+           "  --ads OUTCOME     how advertisements end headless: watch, close or unready\n"
            "  --script FILE     replay pointer and key input, one action a line: 60 down 540 300,\n"
            "                    61 move 540 400, 70 up 540 400, 80 key escape\n";
 }
@@ -56,8 +57,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         long long number = 0;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
-        } else if (arg == "--gallery") {
-            o.gallery = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--dump-store") {
@@ -65,6 +64,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--save-dir") {
             if (!value(o.saveDir)) return result;
             if (o.saveDir.empty()) result.error = "option --save-dir needs a folder";
+        } else if (arg == "--channel") {
+            if (!value(text)) return result;
+            o.channel = text;
+        } else if (arg == "--ads") {
+            if (!value(text)) return result;
+            if (text != "watch" && text != "close" && text != "unready")
+                result.error = "option --ads needs watch, close or unready, not '" + text + "'";
+            else
+                o.ads = text;
         } else if (arg == "--script") {
             if (!value(o.script)) return result;
             if (o.script.empty()) result.error = "option --script needs a file name";

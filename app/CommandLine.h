@@ -13,7 +13,8 @@ struct GameOptions {
     bool dumpStore = false;
     std::string screenshot;       // PNG of the window's last frame, written after the last frame
     std::string script;           // scripted pointer and key input, one action a line
-    bool gallery = false;         // open the model gallery instead of the game
+    std::optional<std::string> channel;  // the publisher's distribution channel
+    std::optional<std::string> ads;      // how advertisements end when nobody watches: watch, close, unready
     bool help = false;
 };
 

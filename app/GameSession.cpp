@@ -14,7 +14,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/window/Window.h"
-#include "scenes/GalleryScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneNames.h"
 
@@ -82,8 +81,14 @@ std::string GameSession::Start() {
     engine_->AddSystem<engine::Input>().SetScript(std::move(script.script));
     engine_->AddSystem<engine::Http>();
     engine_->AddSystem<engine::AudioDevice>(options_.headless);
+    // the publishers' SDKs start before any scene loads
+    std::string servicesError;
+    services_ = PublisherServices::Start(
+        *engine_, {platform::DefaultDataDir(), options_.saveDir, {options_.channel, options_.ads}, !options_.headless},
+        servicesError);
+    if (!services_) return servicesError;
     RegisterGameScenes(engine_->scenes());
-    engine_->scenes().LoadScene(options_.gallery ? kGallerySceneName : SceneNames::Main);
+    engine_->scenes().LoadScene(SceneNames::Boot);
     started_ = true;
     return "";
 }

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/store/Store.h"
+#include "services/PublisherServices.h"
 
 // One run of the game: the engine, the stored settings, the log and the scenes.
 // The program and the end-to-end tests both drive it frame by frame.
@@ -34,6 +35,7 @@ private:
     GameOptions options_;
     std::unique_ptr<engine::Store> store_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<PublisherServices> services_;
     int framesRun_ = 0;
     bool started_ = false;
 };

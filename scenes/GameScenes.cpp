@@ -1,6 +1,6 @@
 #include "scenes/GameScenes.h"
 
-#include "scenes/GalleryScene.h"
+#include "scenes/BootScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneNames.h"
 
@@ -11,10 +11,10 @@ void EmptyScene(engine::Scene&) {}
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     int index = 0;
+    scenes.RegisterScene(SceneNames::Boot, index++, BuildBootScene);
     scenes.RegisterScene(SceneNames::Main, index++, BuildMainScene);
     scenes.RegisterScene(SceneNames::Merge, index++, EmptyScene);
     scenes.RegisterScene(SceneNames::Battle, index++, EmptyScene);
     scenes.RegisterScene(SceneNames::ArenaBattle, index++, EmptyScene);
     for (const char* environment : SceneNames::BattleEnvironment) scenes.RegisterScene(environment, index++, EmptyScene);
-    scenes.RegisterScene(kGallerySceneName, index++, BuildGalleryScene);
 }

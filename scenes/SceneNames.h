@@ -2,6 +2,7 @@
 
 // Scene names and build indices, as the build settings list them.
 namespace SceneNames {
+inline constexpr const char* Boot = "Boot";
 inline constexpr const char* Main = "Main";
 inline constexpr const char* Merge = "Merge";
 inline constexpr const char* Battle = "Battle";

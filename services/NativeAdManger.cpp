@@ -2,9 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/tween/DOTo.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 #include "foundation/SaveLoadSystem.h"
 #include "platform/Platform.h"
 #include "services/GlobalDate.h"
@@ -217,35 +217,15 @@ void NativeAdManger::PopTip(const std::string& txt_tip) {
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(clone->transform());
     if (!rect) return;
     engine::Ref<engine::GameObject> tip(clone);
-    engine::Ref<engine::ui::RectTransform> tipRect(rect);
     engine::Ref<NativeAdManger> self(this);
-    const auto getY = [tipRect] { return tipRect ? tipRect->anchoredPosition().y : 0.0f; };
-    const auto setY = [tipRect](float y) {
-        if (tipRect) tipRect->SetAnchoredPosition({tipRect->anchoredPosition().x, y});
-    };
-    engine::DOTo<float>(getY, setY, 150.0f, 0.5f)
-        .SetUpdate(true)
-        .SetTarget(static_cast<const engine::Object*>(clone))
-        .OnPlay([tip, self] {
-            if (tip) tip->SetActive(true);
-            if (self) self->cur_time = self->clock();
-        });
-    if (auto* group = clone->GetComponent<engine::ui::CanvasGroup>()) {
-        engine::Ref<engine::ui::CanvasGroup> fade(group);
-        engine::DOTo<float>([fade] { return fade ? fade->alpha : 0.0f; },
-                            [fade](float a) {
-                                if (fade) fade->alpha = a;
-                            },
-                            0.3f, 0.8f)
-            .SetDelay(0.8f)
-            .SetUpdate(true)
-            .SetTarget(static_cast<const engine::Object*>(clone));
-    }
-    engine::DOTo<float>(getY, setY, 350.0f, 0.8f)
-        .SetDelay(0.8f)
-        .SetUpdate(true)
-        .SetTarget(static_cast<const engine::Object*>(clone))
-        .OnComplete([tip] {
-            if (tip) engine::Destroy(tip.get());
-        });
+    // unscaled: the toast also moves while the exit dialog holds the game still
+    engine::ui::DOAnchorPosY(rect, 150.0f, 0.5f).SetUpdate(true).OnPlay([tip, self] {
+        if (tip) tip->SetActive(true);
+        if (self) self->cur_time = self->clock();
+    });
+    if (auto* image = clone->GetComponent<engine::ui::Image>())
+        engine::ui::DOFade(image, 0.3f, 0.8f).SetDelay(0.8f).SetUpdate(true);
+    engine::ui::DOAnchorPosY(rect, 350.0f, 0.8f).SetDelay(0.8f).SetUpdate(true).OnComplete([tip] {
+        if (tip) engine::Destroy(tip.get());
+    });
 }

@@ -1,6 +1,7 @@
 #include "services/PublisherServices.h"
 
 #include "characters/ILocalizedTexts.h"
+#include "platform/OverlayAdPresenter.h"
 #include "services/AnalyticsHelper.h"
 #include "services/GlobalDate.h"
 #include "services/RemoteConfigData.h"
@@ -36,7 +37,8 @@ std::unique_ptr<PublisherServices> PublisherServices::Start(engine::Engine& engi
 
     auto services = std::unique_ptr<PublisherServices>(new PublisherServices());
     services->platform_ = std::make_unique<platform::LocalPlatform>(engine, settings.settings, options.dataDir,
-                                                                    options.saveDir, std::move(options.presenter));
+                                                                    options.saveDir,
+        options.inWindow ? std::make_unique<platform::OverlayAdPresenter>(settings.settings.rewardedAdSeconds) : nullptr);
     texts = std::make_unique<VantrelLocalizedTexts>(services->platform_->vantrel());
     SetLocalizedTexts(texts.get());
     GlobalDate::ResetRunState();

@@ -16,8 +16,8 @@ public:
         std::string dataDir;
         std::string saveDir;
         platform::PlatformOverrides overrides;
-        // the window's presenter of advertisements (null: nobody watches; the settings decide)
-        std::unique_ptr<platform::AdPresenter> presenter;
+        // advertisements are drawn over the game; otherwise nobody watches and the settings decide
+        bool inWindow = false;
     };
 
     // Returns the services, or null with a one-line error naming the file and the field.

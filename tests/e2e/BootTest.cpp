@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "foundation/LoadingSceneController.h"
+#include "foundation/SaveLoadSystem.h"
+#include "platform/Platform.h"
+#include "services/NativeAdManger.h"
+#include "services/RedPacketCheck.h"
+#include "support/EngineFixture.h"
+#include "unit/platform/TempFolder.h"
+
+namespace {
+
+using testsupport::TempFolder;
+
+class Boot : public ::testing::Test {
+protected:
+    TempFolder save;
+    std::unique_ptr<GameSession> session;
+    int redPacketChecks = 0;
+
+    void SetUp() override {
+        redPacketCheck = [this] { ++redPacketChecks; };
+    }
+    void TearDown() override {
+        session.reset();
+        redPacketCheck = CheckShowHongbaoNotBuiltYet;
+    }
+    void StartSession(std::optional<std::string> channel = std::nullopt) {
+        GameOptions options;
+        options.headless = true;
+        options.frames = 600;
+        options.saveDir = save.path();
+        options.channel = channel;
+        session = std::make_unique<GameSession>(options, std::make_unique<engine::MemoryStore>());
+        ASSERT_EQ(session->Start(), "");
+    }
+    std::string Scenes() const {
+        std::string names;
+        auto& scenes = session->engine().scenes();
+        for (int i = 0; i < scenes.sceneCount(); ++i) names += (i ? "," : "") + scenes.GetSceneAt(i)->name();
+        return names;
+    }
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        for (const std::string& line : save.Lines("statistics.jsonl"))
+            events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
+        return events;
+    }
+    bool Logged(const std::string& part) const {
+        const auto lines = engine::Log::Lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(Boot, HeadlessBootReachesTheMergeLevelThroughTheBootScene) {
+    StartSession();
+    EXPECT_EQ(Scenes(), "Boot");
+    EXPECT_EQ(session->Run(), 0);
+    EXPECT_EQ(Scenes(), "Main,Merge");
+    EXPECT_EQ(session->engine().scenes().GetActiveScene()->name(), "Merge");
+    const std::vector<std::string> events = Events();
+    const auto loading = std::find(events.begin(), events.end(), "app_loading_show");
+    const auto home = std::find(events.begin(), events.end(), "app_home_show");
+    ASSERT_NE(loading, events.end());
+    ASSERT_NE(home, events.end());
+    EXPECT_LT(loading, home);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "app_home_show"), 1);
+    EXPECT_EQ(session->store().GetInt("ShowgameMenu"), 1);
+    EXPECT_EQ(redPacketChecks, 0);
+}
+
+TEST_F(Boot, OnTheRedPacketChannelTheCheckRunsWhenTheBootSceneGoes) {
+    StartSession("opposd");
+    for (int i = 0; i < 600 && Scenes() == "Boot"; ++i) {
+        EXPECT_EQ(redPacketChecks, 0);
+        session->Step();
+    }
+    EXPECT_EQ(redPacketChecks, 1);
+    session->Run();
+    EXPECT_EQ(redPacketChecks, 1);
+}
+
+TEST_F(Boot, ASilentInternationalSdkHoldsTheBootOnlyUntilTheTimeOut) {
+    save.Write("platform.json", R"({"vantrelInitDelay": 100000})");
+    StartSession();
+    engine::Log::ClearCaptured();
+    for (int i = 0; i < 9 * 60; ++i) session->Step();
+    EXPECT_EQ(Scenes(), "Boot");
+    for (int i = 0; i < 4 * 60; ++i) session->Step();
+    EXPECT_NE(Scenes(), "Boot");
+    EXPECT_TRUE(Logged("did not report itself initialised"));
+}
+
+TEST_F(Boot, TheBackKeyWaitsForTheMainScene) {
+    StartSession();
+    engine::Input* input = session->engine().GetSystem<engine::Input>();
+    ASSERT_NE(input, nullptr);
+    const auto pressBack = [&] {
+        input->QueueKeyDown(engine::KeyCode::Escape);
+        session->Step();
+        input->QueueKeyUp(engine::KeyCode::Escape);
+        session->Step();
+    };
+    for (int i = 0; i < 10; ++i) session->Step();
+    pressBack();
+    NativeAdManger* ads = NativeAdManger::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(ads->exitPanel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    while (!SLS::Ready()) session->Step();
+    engine::Time::SetTimeScale(0.5f);
+    pressBack();
+    EXPECT_TRUE(ads->exitPanel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    pressBack();  // a second press opens no second dialog
+    ads->OnCloseExit();
+    EXPECT_FALSE(ads->exitPanel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+}
+
+// An international SDK the test switches on by hand.
+class SwitchedVantrel : public platform::LocalVantrelSdk {
+public:
+    bool ready = false;
+    SwitchedVantrel() : LocalVantrelSdk(platform::PlatformSettings{}, testsupport::DataDir(), "") {}
+    bool IsInitialized() const override { return ready; }
+};
+
+class BootController : public testsupport::EngineTest {
+protected:
+    SwitchedVantrel sdk;
+    engine::Ref<LoadingSceneController> controller;
+    engine::Ref<engine::ui::Image> fill;
+    std::function<void()> closeCurtain;
+
+    void SetUp() override {
+        platform::SetCurrent({&sdk, nullptr, nullptr, nullptr, nullptr});
+        engine.scenes().RegisterScene("Boot", 0, [this](engine::Scene&) {
+            auto* c = engine::GameObject::Create("Boot")->AddComponent<LoadingSceneController>();
+            c->loadingStopPoint = {0.3f, 0.6f, 0.8f};
+            c->loadingStopPointWaitTine = {0.1f, 0.1f};
+            c->sceneLoadName = "Next";
+            c->loadingFillImage = fill = engine::GameObject::Create("Fill")->AddComponent<engine::ui::Image>();
+            fill->fillAmount = 0.0f;
+            c->fadeAnim = [this](std::function<void()> closed) { closeCurtain = std::move(closed); };
+            controller = c;
+        });
+        engine.scenes().RegisterScene("Next", 1, [](engine::Scene&) {});
+        engine.scenes().LoadScene("Boot");
+    }
+    void TearDown() override { platform::SetCurrent({}); }
+};
+
+TEST_F(BootController, BarClimbsTheStopPointsThenFillsOnceTheSdkIsUpAndWaitsForTheCurtain) {
+    std::vector<float> plateaus;
+    for (int frame = 0; frame < 120; ++frame) {
+        // ready during the second pause: 0.1 s wait, then steps of 0.2 s fill and 0.1 s pause
+        if (frame == 42) sdk.ready = true;
+        Frames(1);
+        if (fill && (plateaus.empty() || std::abs(plateaus.back() - fill->fillAmount) > 1e-4f)) {
+            const float value = fill->fillAmount;
+            if (value == 0.3f || value == 0.6f || value == 0.8f || value == 1.0f) plateaus.push_back(value);
+        }
+    }
+    EXPECT_EQ(plateaus, (std::vector<float>{0.3f, 0.6f, 1.0f}));
+    ASSERT_TRUE(closeCurtain);
+    // loaded but held until the curtain has closed
+    for (int i = 0; i < 60; ++i) Frames(1);
+    EXPECT_EQ(engine.scenes().GetSceneAt(0)->name(), "Boot");
+    closeCurtain();
+    Frames(3);
+    EXPECT_EQ(engine.scenes().GetSceneAt(0)->name(), "Next");
+    EXPECT_EQ(engine.scenes().sceneCount(), 1);
+}
+
+}  // namespace
