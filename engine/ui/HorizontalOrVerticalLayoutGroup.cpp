@@ -15,9 +15,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
                                                     float& flexible) const {
     const auto a = static_cast<RectTransform::Axis>(axis);
     if (controlSize(axis)) {
-        min = LayoutUtility::GetMinSize(child, a);
-        preferred = LayoutUtility::GetPreferredSize(child, a);
-        flexible = LayoutUtility::GetFlexibleSize(child, a);
+        LayoutUtility::GetSizes(child, a, min, preferred, flexible);
     } else {
         min = preferred = child.sizeDelta()[axis];
         flexible = 0.0f;

@@ -9,41 +9,42 @@ namespace engine::ui {
 
 namespace {
 
-bool Usable(const Component* c) { return c && c->enabled(); }
+// An active object of the tree and its enabled layout components.
+struct Node {
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutController*> controllers;  // self controllers (size fitters) first
+};
 
 // the active objects of the tree, parents before children
-void Collect(Transform& t, std::vector<GameObject*>& out) {
-    if (!t.gameObject()->activeInHierarchy()) return;
-    out.push_back(t.gameObject());
+void Collect(Transform& t, std::vector<Node>& out) {
+    GameObject* go = t.gameObject();
+    if (!go->activeInHierarchy()) return;
+    Node node;
+    std::vector<ILayoutController*> placing;
+    for (const auto& c : go->components()) {
+        if (!c->enabled()) continue;
+        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) node.elements.push_back(e);
+        if (auto* controller = dynamic_cast<ILayoutController*>(c.get()))
+            (controller->controlsSelf() ? node.controllers : placing).push_back(controller);
+    }
+    node.controllers.insert(node.controllers.end(), placing.begin(), placing.end());
+    out.push_back(std::move(node));
     for (Transform* child : t.children()) Collect(*child, out);
-}
-
-template <class F>
-void ForEachElement(GameObject& go, F&& f) {
-    for (ILayoutElement* e : go.GetComponents<ILayoutElement>())
-        if (Usable(dynamic_cast<Component*>(e))) f(*e);
-}
-
-// self controllers (size fitters) before the ones that place children
-template <class F>
-void ForEachController(GameObject& go, F&& f) {
-    const auto controllers = go.GetComponents<ILayoutController>();
-    for (int pass = 0; pass < 2; ++pass)
-        for (ILayoutController* c : controllers)
-            if (c->controlsSelf() == (pass == 0) && Usable(dynamic_cast<Component*>(c))) f(*c);
 }
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    std::vector<GameObject*> objects;
-    Collect(root, objects);
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-        ForEachElement(**it, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    for (GameObject* go : objects) ForEachController(*go, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-        ForEachElement(**it, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    for (GameObject* go : objects) ForEachController(*go, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    std::vector<Node> nodes;
+    Collect(root, nodes);
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        for (ILayoutElement* e : it->elements) e->CalculateLayoutInputHorizontal();
+    for (const Node& n : nodes)
+        for (ILayoutController* c : n.controllers) c->SetLayoutHorizontal();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        for (ILayoutElement* e : it->elements) e->CalculateLayoutInputVertical();
+    for (const Node& n : nodes)
+        for (ILayoutController* c : n.controllers) c->SetLayoutVertical();
 }
 
 }  // namespace engine::ui

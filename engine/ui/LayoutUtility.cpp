@@ -8,42 +8,58 @@
 namespace engine::ui {
 
 namespace {
-template <class Read>
-float Combined(const RectTransform& rect, float fallback, Read read) {
-    float value = fallback;
-    int bestPriority = -1000000;
-    for (ILayoutElement* element : rect.gameObject()->GetComponents<ILayoutElement>()) {
-        const auto* component = dynamic_cast<const Component*>(element);
-        if (component && !component->enabled()) continue;
-        const float v = read(*element);
-        if (v < 0.0f) continue;
-        const int priority = element->layoutPriority();
-        if (priority > bestPriority) {
+
+// The opinion of the highest priority that has one (the largest among equals), or the fallback.
+struct Opinion {
+    float value = 0.0f;
+    int priority = -1000000;
+    void Offer(float v, int p) {
+        if (v < 0.0f) return;
+        if (p > priority) {
             value = v;
-            bestPriority = priority;
-        } else if (priority == bestPriority) {
+            priority = p;
+        } else if (p == priority) {
             value = std::max(value, v);
         }
     }
-    return value;
-}
+};
+
 }  // namespace
 
+void LayoutUtility::GetSizes(const RectTransform& rect, RectTransform::Axis axis, float& min, float& preferred, float& flexible) {
+    Opinion minOpinion, preferredOpinion, flexibleOpinion;
+    const bool horizontal = axis == RectTransform::Axis::Horizontal;
+    for (const auto& component : rect.gameObject()->components()) {
+        if (!component->enabled()) continue;
+        const auto* e = dynamic_cast<const ILayoutElement*>(component.get());
+        if (!e) continue;
+        const int p = e->layoutPriority();
+        const float eMin = horizontal ? e->minWidth() : e->minHeight();
+        minOpinion.Offer(eMin, p);
+        preferredOpinion.Offer(std::max(eMin, horizontal ? e->preferredWidth() : e->preferredHeight()), p);
+        flexibleOpinion.Offer(horizontal ? e->flexibleWidth() : e->flexibleHeight(), p);
+    }
+    min = minOpinion.value;
+    preferred = std::max(preferredOpinion.value, min);
+    flexible = flexibleOpinion.value;
+}
+
 float LayoutUtility::GetMinSize(const RectTransform& rect, RectTransform::Axis axis) {
-    return axis == RectTransform::Axis::Horizontal ? Combined(rect, 0.0f, [](const ILayoutElement& e) { return e.minWidth(); })
-                                                   : Combined(rect, 0.0f, [](const ILayoutElement& e) { return e.minHeight(); });
+    float min, preferred, flexible;
+    GetSizes(rect, axis, min, preferred, flexible);
+    return min;
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, RectTransform::Axis axis) {
-    const float preferred = axis == RectTransform::Axis::Horizontal
-                                ? Combined(rect, 0.0f, [](const ILayoutElement& e) { return std::max(e.minWidth(), e.preferredWidth()); })
-                                : Combined(rect, 0.0f, [](const ILayoutElement& e) { return std::max(e.minHeight(), e.preferredHeight()); });
-    return std::max(preferred, GetMinSize(rect, axis));
+    float min, preferred, flexible;
+    GetSizes(rect, axis, min, preferred, flexible);
+    return preferred;
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, RectTransform::Axis axis) {
-    return axis == RectTransform::Axis::Horizontal ? Combined(rect, 0.0f, [](const ILayoutElement& e) { return e.flexibleWidth(); })
-                                                   : Combined(rect, 0.0f, [](const ILayoutElement& e) { return e.flexibleHeight(); });
+    float min, preferred, flexible;
+    GetSizes(rect, axis, min, preferred, flexible);
+    return flexible;
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {

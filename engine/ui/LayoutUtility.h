@@ -38,6 +38,8 @@ struct LayoutUtility {
     // never below the minimum
     static float GetPreferredSize(const RectTransform& rect, RectTransform::Axis axis);
     static float GetFlexibleSize(const RectTransform& rect, RectTransform::Axis axis);
+    // all three at once
+    static void GetSizes(const RectTransform& rect, RectTransform::Axis axis, float& min, float& preferred, float& flexible);
     // whether a LayoutElement asks the parent's layout to leave the object alone
     static bool IgnoresLayout(const RectTransform& rect);
 };

@@ -53,8 +53,8 @@ bool IsWide(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 &&
 }  // namespace
 
 float Text::PixelScale() const {
-    const Canvas* canvas = Canvas::Of(*gameObject());
-    return canvas ? canvas->scaleFactor() : 1.0f;
+    if (!canvas_ || !transform()->IsChildOf(canvas_->transform())) canvas_ = Canvas::Of(*gameObject());
+    return canvas_ ? canvas_->scaleFactor() : 1.0f;
 }
 
 Text::Key Text::MakeKey(HorizontalWrapMode wrap, VerticalWrapMode vertical, Rect rect) const {

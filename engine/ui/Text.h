@@ -11,6 +11,8 @@
 
 namespace engine::ui {
 
+class Canvas;
+
 // A label: rich text in the interface's font, aligned and wrapped in its rectangle, with an
 // optional dark outline so that it reads on any background. Sizes are canvas units; glyphs are
 // drawn at the canvas's pixel size, so they stay sharp at any screen size.
@@ -79,6 +81,8 @@ private:
     };
     const Layout& Cached(const Key& key, Cache& cache) const;
 
+    // the canvas above, found again only when the label moved out of it
+    mutable Ref<Canvas> canvas_;
     // the last layouts: as shown, unwrapped, and wrapped without a height limit
     mutable Cache shown_, unwrapped_, wrapped_;
 };
