@@ -15,6 +15,7 @@ struct GameOptions {
     std::string script;           // scripted pointer and key input, one action a line
     std::optional<std::string> channel;  // the publisher's distribution channel
     std::optional<std::string> ads;      // how advertisements end when nobody watches: watch, close, unready
+    bool gallery = false;         // open the model gallery instead of the game
     bool help = false;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/window/Window.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneNames.h"
 
@@ -88,7 +89,7 @@ std::string GameSession::Start() {
         servicesError);
     if (!services_) return servicesError;
     RegisterGameScenes(engine_->scenes());
-    engine_->scenes().LoadScene(SceneNames::Boot);
+    engine_->scenes().LoadScene(options_.gallery ? kGallerySceneName : SceneNames::Boot);
     started_ = true;
     return "";
 }

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/BootScene.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneNames.h"
 
@@ -17,4 +18,5 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(SceneNames::Battle, index++, EmptyScene);
     scenes.RegisterScene(SceneNames::ArenaBattle, index++, EmptyScene);
     for (const char* environment : SceneNames::BattleEnvironment) scenes.RegisterScene(environment, index++, EmptyScene);
+    scenes.RegisterScene(kGallerySceneName, index++, BuildGalleryScene);
 }
