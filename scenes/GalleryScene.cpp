@@ -77,7 +77,11 @@ void Character(int index, const InventoryItemsData& items) {
     auto* character = root->AddComponent<MergeCharacter>();
     character->modelParrent = engine::GameObject::Create("Model", root->transform())->transform();
     character->SetModelScale(0.9f);
-    character->DebugSetup(body, weapon, texture);
+    // a few crowned ones: the Legendary and Mystical pieces
+    const auto rarity = static_cast<RarityData::RarityEnum>(index % RarityData::RarityCount);
+    auto record = std::make_shared<MergeCharacterData>();
+    record->Init(ItemTypeName(body->type), body, weapon, texture, RarityData::RarityColorValue{rarity, {}}, {}, {});
+    character->Setup(std::move(record));
     const char* poses[] = {Animations::Idle, Animations::AttackIdle, Animations::Pose};
     character->SetAnimations(poses[index % 3], 0.0f);
     Ground(root, at.y);

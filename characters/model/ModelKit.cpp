@@ -1,8 +1,13 @@
 #include "characters/model/ModelKit.h"
 
+#include <cmath>
+
+
 #include "characters/AnimationHeightFixHelper.h"
+#include "characters/BlendShapeAnimator.h"
 #include "characters/HandSpawnPointHolder.h"
 #include "characters/RangeObjectHolder.h"
+#include "characters/RarityMeshEnabler.h"
 #include "characters/model/ModelBuilder.h"
 #include "characters/model/ModelCollider.h"
 #include "characters/model/TailMotion.h"
@@ -22,9 +27,16 @@ void AddCollider(engine::GameObject* go, ModelCollider::Shape shape, glm::vec3 c
     collider->size = size;
 }
 
-// the geometry a kind shows as a body and on the shelf; the tail swings only on characters
+// the geometry a kind shows as a body and on the shelf; tails and pulses move only on characters
 void BuildKindShape(engine::Transform* body, const KindRecipe& kind, const Palette& palette, bool swingingTail) {
-    ModelBuilder::BuildParts(body, kind.body, palette);
+    const std::vector<engine::GameObject*> parts = ModelBuilder::BuildParts(body, kind.body, palette);
+    if (kind.pulse && swingingTail) {
+        engine::GameObject* part = parts[static_cast<std::size_t>(kind.pulse->part)];
+        part->AddComponent<BlendShape>()->fullScale = kind.pulse->scale;
+        auto* pulse = part->AddComponent<BlendShapeAnimator>();
+        pulse->moveTime = kind.pulse->time;
+        pulse->shapeMinMaxValue = {0.0f, 100.0f};
+    }
     for (const PartRecipe& part : kind.tail) {
         engine::GameObject* tail = ModelBuilder::Group("Tail", body, part.at);
         PartRecipe atRoot = part;
@@ -49,12 +61,35 @@ engine::GameObject* BuildItem(engine::Transform* parent, const KindRecipe& kind)
     return root;
 }
 
+// a crown over the head that only Legendary and Mystical characters wear
+engine::GameObject* Crown(const std::string& name, engine::Transform* parent, const std::string& color) {
+    engine::GameObject* crown = ModelBuilder::Group(name, parent);
+    std::vector<PartRecipe> parts = {{PartRecipe::Shape::Cylinder, {0.42f, 0.1f, 0.42f}, {}, {}, color}};
+    for (int i = 0; i < 5; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / 5.0f;
+        parts.push_back({PartRecipe::Shape::Cone, {0.1f, 0.18f, 0.1f}, {0.18f * std::sin(angle), 0.12f, 0.18f * std::cos(angle)}, {}, color});
+    }
+    ModelBuilder::BuildParts(crown->transform(), parts, Palette{});
+    crown->SetActive(false);
+    return crown;
+}
+
+void AddRarityPieces(engine::GameObject* root, engine::Transform* body, const KindRecipe& kind) {
+    engine::GameObject* pieces = ModelBuilder::Group("RarityPieces", body, kind.top + glm::vec3(0.0f, 0.2f, 0.0f));
+    engine::Transform* gold = Crown("LegendaryCrown", pieces->transform(), "#FFC107")->transform();
+    engine::Transform* magic = Crown("MysticalCrown", pieces->transform(), "#E040FB")->transform();
+    using R = RarityData::RarityEnum;
+    root->AddComponent<RarityMeshEnabler>()->settings = {{R::Legendary, {gold, magic}, {gold}},
+                                                         {R::Mystical, {gold, magic}, {magic}}};
+}
+
 engine::GameObject* BuildBody(engine::Transform* parent, const KindRecipe& kind, const KindRecipe& texture,
                               const CharacterAnimations& animations) {
     engine::GameObject* root = engine::GameObject::Create(ItemTypeName(kind.kind) + "Body", parent);
     engine::GameObject* body = ModelBuilder::Group("Body", root->transform());
     BuildKindShape(body->transform(), kind, texture.palette, true);
     BuildTopper(body->transform(), kind, texture);
+    AddRarityPieces(root, body->transform(), kind);
 
     auto* holder = root->AddComponent<HandSpawnPointHolder>();
     const glm::vec3 right = kind.shoulders;

@@ -87,6 +87,16 @@ KindRecipe ReadKindRecipe(const JsonValue& j) {
         eyes.size = e.value("size", eyes.size);
         recipe.eyes = eyes;
     }
+    if (j.contains("pulse")) {
+        const JsonValue& p = j.at("pulse");
+        PulseRecipe pulse;
+        pulse.part = p.value("part", pulse.part);
+        pulse.scale = ReadVec3(p, "scale", pulse.scale);
+        pulse.time = p.value("time", pulse.time);
+        if (pulse.part < 0 || pulse.part >= static_cast<int>(recipe.body.size()))
+            throw std::runtime_error("pulse names no body part");
+        recipe.pulse = pulse;
+    }
     recipe.shoulders = ReadVec3(j, "shoulders", recipe.shoulders);
     recipe.top = ReadVec3(j, "top", recipe.top);
     recipe.feet = j.value("feet", true);

@@ -28,6 +28,13 @@ struct Palette {
     engine::Color Resolve(const std::string& color) const;
 };
 
+// A breathing part: blend shape 0 of body part `part` squashes it to `scale` and back.
+struct PulseRecipe {
+    int part = 0;
+    glm::vec3 scale{1.05f, 0.93f, 1.05f};
+    float time = 0.6f;
+};
+
 struct EyesRecipe {
     float y = 0.9f, z = 0.4f, gap = 0.2f, size = 0.14f;
 };
@@ -40,6 +47,7 @@ struct KindRecipe {
     std::vector<PartRecipe> body;
     std::vector<PartRecipe> tail;  // swinging parts of the body
     std::optional<EyesRecipe> eyes;
+    std::optional<PulseRecipe> pulse;
     glm::vec3 shoulders{0.55f, 0.6f, 0.05f};  // right hand point; the left one mirrors it
     glm::vec3 top{0.0f, 1.2f, 0.0f};          // where a texture's detail sits
     bool feet = true;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/AnimationHeightFix.h"
+#include "characters/BlendShapeAnimator.h"
 #include "characters/AnimationHeightFixHelper.h"
 #include "characters/Animations.h"
 #include "characters/HandSpawnPointHolder.h"
@@ -244,6 +245,41 @@ TEST_F(MergeCharacterModelTest, RarityMeshEnablerShowsThePiecesOfTheCharactersRa
         EXPECT_EQ(crown->gameObject()->activeSelf(), c.crown) << RarityName(c.rarity);
         EXPECT_EQ(halo->gameObject()->activeSelf(), c.halo) << RarityName(c.rarity);
     }
+}
+
+TEST_F(MergeCharacterModelTest, BodiesWearTheirRarityCrownOnlyWhenLegendaryOrMystical) {
+    using R = RarityData::RarityEnum;
+    for (const R rarity : {R::Common, R::Epic, R::Legendary, R::Mystical}) {
+        MergeCharacter* character = MakeCharacter(shark, saw, cow, nullptr, rarity);
+        Frames(2);
+        engine::Transform* pieces = character->modelParrent->GetChild(0)->Find("Body/RarityPieces");
+        ASSERT_NE(pieces, nullptr);
+        EXPECT_EQ(pieces->Find("LegendaryCrown")->gameObject()->activeSelf(), rarity == R::Legendary) << RarityName(rarity);
+        EXPECT_EQ(pieces->Find("MysticalCrown")->gameObject()->activeSelf(), rarity == R::Mystical) << RarityName(rarity);
+    }
+}
+
+TEST_F(MergeCharacterModelTest, BlendShapeLoopSwingsBetweenItsTwoWeights) {
+    engine::GameObject* part = engine::GameObject::Create("Head");
+    part->transform()->SetLocalScale(glm::vec3(2.0f));
+    auto* shape = part->AddComponent<model::BlendShape>();
+    shape->fullScale = {1.0f, 0.5f, 1.0f};
+    auto* loop = part->AddComponent<BlendShapeAnimator>();
+    loop->moveTime = 0.5f;
+    loop->moveCurva = engine::Ease::Linear;
+    loop->shapeMinMaxValue = {20.0f, 80.0f};
+    Frames(1);
+    struct Case { double at; float weight; };
+    // from 0 up to y, then down to x, then up again, half a second each
+    const Case cases[] = {{0.25, 40.0f}, {0.5, 80.0f}, {0.75, 50.0f}, {1.0, 20.0f}, {1.25, 50.0f}};
+    double clock = 0.0;
+    for (const Case& c : cases) {
+        Seconds(c.at - clock);
+        clock = c.at;
+        EXPECT_NEAR(shape->GetBlendShapeWeight(0), c.weight, 3.0f) << c.at;
+    }
+    EXPECT_NEAR(part->transform()->localScale().y, 2.0f * (1.0f - 0.5f * shape->GetBlendShapeWeight(0) / 100.0f), 1e-4f);
+    EXPECT_FLOAT_EQ(part->transform()->localScale().x, 2.0f);
 }
 
 TEST_F(MergeCharacterModelTest, HeightFixPutsTheLowestMarkerOnTheFloor) {
