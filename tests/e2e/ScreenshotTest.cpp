@@ -3,19 +3,13 @@
 #include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 #include "app/GameSession.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
 #include "support/PngReader.h"
 #include "support/VirtualDisplay.h"
-
-// The X libraries and Mesa's software renderer keep a few allocations until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libxcb.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\nleak:libasan.so\n";
-}
-// present in sanitizer builds only
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
 
 namespace {
 
@@ -53,21 +47,26 @@ TEST(ScreenshotTest, WindowShowsTheMergeLevelFloorPropsAndSky) {
     GameOptions options;
     options.headless = false;
     options.screenshot = shot.string();
-    options.saveDir = std::filesystem::temp_directory_path().string();
-    GameSession session(options, std::make_unique<engine::MemoryStore>());
-    // opening the display leaves allocations the leak checker cannot trace to a library
-    if (__lsan_disable) __lsan_disable();
-    const std::string error = session.Start();
-    if (__lsan_enable) __lsan_enable();
-    if (!error.empty()) GTEST_SKIP() << "no OpenGL window: " << error;
-    // fixed steps until the merge level is active and its curtain has opened, then quit: the
-    // program writes the last frame shown
-    auto& scenes = session.engine().scenes();
-    for (int frame = 0; frame < 60 * 30 && scenes.GetActiveScene()->name() != "Merge"; ++frame) session.Step();
-    ASSERT_EQ(scenes.GetActiveScene()->name(), "Merge");
-    for (int frame = 0; frame < 60 * 3; ++frame) session.Step();
-    session.engine().RequestQuit();
-    ASSERT_EQ(session.Run(), 0);
+    const auto saveDir = std::filesystem::temp_directory_path() / ("bb-screenshot-" + std::to_string(::getpid()));
+    options.saveDir = saveDir.string();
+    {
+        GameSession session(options, std::make_unique<engine::MemoryStore>());
+        std::string error;
+        {
+            testsupport::LeakCheckPause pause;
+            error = session.Start();
+        }
+        if (!error.empty()) GTEST_SKIP() << "no OpenGL window: " << error;
+        // fixed steps until the merge level is active and its curtain has opened, then quit: the
+        // program writes the last frame shown
+        auto& scenes = session.engine().scenes();
+        for (int frame = 0; frame < 60 * 30 && scenes.GetActiveScene()->name() != "Merge"; ++frame) session.Step();
+        ASSERT_EQ(scenes.GetActiveScene()->name(), "Merge");
+        for (int frame = 0; frame < 60 * 3; ++frame) session.Step();
+        session.engine().RequestQuit();
+        ASSERT_EQ(session.Run(), 0);
+    }
+    std::filesystem::remove_all(saveDir);
 
     const testsupport::PngImage image = testsupport::ReadPng(shot.string());
     ASSERT_TRUE(image.ok) << image.error;
@@ -102,10 +101,16 @@ TEST(ScreenshotTest, AHeadlessRunHasNoWindowToShootAndSaysSo) {
     EXPECT_EQ(parsed.options.screenshot, "never.png");
     EXPECT_NE(ParseCommandLine({"--screenshot"}).error, "");
 
-    GameSession session(parsed.options, std::make_unique<engine::MemoryStore>());
-    ASSERT_EQ(session.Start(), "");
-    EXPECT_EQ(session.Run(), 1);
+    GameOptions options = parsed.options;
+    const auto saveDir = std::filesystem::temp_directory_path() / ("bb-no-window-" + std::to_string(::getpid()));
+    options.saveDir = saveDir.string();
+    {
+        GameSession session(options, std::make_unique<engine::MemoryStore>());
+        ASSERT_EQ(session.Start(), "");
+        EXPECT_EQ(session.Run(), 1);
+    }
     EXPECT_FALSE(std::filesystem::exists("never.png"));
+    std::filesystem::remove_all(saveDir);
 }
 
 }  // namespace

@@ -13,6 +13,15 @@
 
 extern char** environ;
 
+// The X libraries and Mesa's software renderer keep a few allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libxcb.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n"
+           "leak:libasan.so\n";
+}
+// present in sanitizer builds only
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
 namespace testsupport {
 
 namespace {
@@ -96,6 +105,14 @@ VirtualDisplay::~VirtualDisplay() {
         setenv("DISPLAY", savedDisplay_.c_str(), 1);
     else
         unsetenv("DISPLAY");
+}
+
+LeakCheckPause::LeakCheckPause() {
+    if (__lsan_disable) __lsan_disable();
+}
+
+LeakCheckPause::~LeakCheckPause() {
+    if (__lsan_enable) __lsan_enable();
 }
 
 }  // namespace testsupport

@@ -24,4 +24,14 @@ private:
     bool hadDisplay_ = false;
 };
 
+// Pauses the leak checker while a window opens: the display libraries keep allocations it cannot
+// trace back to them. No effect in builds without sanitizers.
+class LeakCheckPause {
+public:
+    LeakCheckPause();
+    ~LeakCheckPause();
+    LeakCheckPause(const LeakCheckPause&) = delete;
+    LeakCheckPause& operator=(const LeakCheckPause&) = delete;
+};
+
 }  // namespace testsupport

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/window/Window.h"
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+// An engine with a real window on a private display.
+class WindowedEngineTest : public ::testing::Test {
+protected:
+    std::unique_ptr<testsupport::VirtualDisplay> display;
+    std::unique_ptr<engine::Engine> engine;
+    engine::Window* window = nullptr;
+    engine::Renderer* renderer = nullptr;
+
+    void SetUp() override {
+        display = std::make_unique<testsupport::VirtualDisplay>();
+        if (!display->ok()) GTEST_SKIP() << display->error();
+        engine = std::make_unique<engine::Engine>(engine::EngineConfig{false});
+        std::string error;
+        {
+            testsupport::LeakCheckPause pause;
+            window = engine::Window::Open(*engine, {}, error);
+        }
+        if (!window) GTEST_SKIP() << error;
+        renderer = &engine->AddSystem<engine::Renderer>(*window);
+        renderer->SetKeepLastFrame(true);
+    }
+    void TearDown() override {
+        engine.reset();
+        display.reset();
+        engine::Screen::Reset();
+    }
+    void Frame() { engine->Step(1.0 / 60.0); }
+    // rgb of the last frame (y from the top)
+    uint32_t ScreenRgb(int x, int y) const {
+        const auto& f = renderer->lastFrame();
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(renderer->lastFrameWidth()) +
+                               static_cast<std::size_t>(x)) * 4;
+        return (uint32_t{f[i]} << 16) | (uint32_t{f[i + 1]} << 8) | f[i + 2];
+    }
+};
+
+uint32_t Rgb(const engine::Texture& t, int x, int y) { return t.GetPixel(x, y) >> 8; }
+
+TEST_F(WindowedEngineTest, ACameraPaintsAModelIntoATextureThatOutlivesIt) {
+    // far from everything, as the portraits are taken
+    GameObject* cameraObject = GameObject::Create("PortraitCamera");
+    cameraObject->transform()->SetPosition({999, 999, 999});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    camera->targetTexture = engine::RenderTexture::Create(256, 256, 0);
+    GameObject* model = GameObject::Create("Model");
+    model->transform()->SetPosition({999, 999, 1002});
+    model->AddComponent<engine::MeshFilter>()->mesh = engine::MeshShapes::Sphere(0.5f);
+    model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Material::Create(Color::red, engine::Material::Shading::Unlit));
+
+    std::shared_ptr<engine::RenderTexture> picture = camera->targetTexture;
+    // the interface shows the picture in the lower left corner, and a white quad clipped to a small square
+    renderer->AddOverlayPainter(0, [picture](engine::Overlay2D& overlay) {
+        engine::OverlayQuad portrait;
+        portrait.texture = picture;
+        portrait.corners[0] = {0, 0};
+        portrait.corners[1] = {100, 0};
+        portrait.corners[2] = {100, 100};
+        portrait.corners[3] = {0, 100};
+        overlay.AddQuad(portrait);
+        overlay.PushClipRect({300, 300, 40, 40});
+        engine::OverlayQuad white;
+        white.corners[0] = {200, 200};
+        white.corners[1] = {500, 200};
+        white.corners[2] = {500, 500};
+        white.corners[3] = {200, 500};
+        overlay.AddQuad(white);
+        overlay.PopClipRect();
+    });
+    Frame();
+    EXPECT_EQ(picture->renderedCount(), 1);
+    EXPECT_EQ(Rgb(*picture, 128, 128), 0xFF0000u);
+    EXPECT_EQ(Rgb(*picture, 2, 2), 0x0000FFu);
+    // the screen: the picture at the bottom left (rows from the top), the clipped quad, the dark rest
+    const int h = engine::Screen::height();
+    EXPECT_EQ(ScreenRgb(50, h - 50), 0xFF0000u);
+    EXPECT_EQ(ScreenRgb(3, h - 3), 0x0000FFu);
+    EXPECT_EQ(ScreenRgb(320, h - 320), 0xFFFFFFu);
+    EXPECT_NE(ScreenRgb(250, h - 250), 0xFFFFFFu);
+
+    engine::Destroy(cameraObject);
+    Frame();  // the camera goes at the end of this frame
+    const int drawn = picture->renderedCount();
+    Frame();
+    Frame();
+    EXPECT_EQ(picture->renderedCount(), drawn);
+    EXPECT_EQ(Rgb(*picture, 128, 128), 0xFF0000u);
+    EXPECT_EQ(ScreenRgb(50, h - 50), 0xFF0000u);
+}
+
+class CountingStore : public engine::MemoryStore {
+public:
+    int saves = 0;
+    void Save() override {
+        ++saves;
+        MemoryStore::Save();
+    }
+};
+
+TEST_F(WindowedEngineTest, LosingFocusFlushesTheStoreAndClosingQuits) {
+    CountingStore store;
+    engine::SetPrefs(&store);
+    int seen = 0;
+    window->OnEvent.Add([&](const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ++seen;
+    });
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    focus.window.windowID = SDL_GetWindowID(window->handle());
+    SDL_PushEvent(&focus);
+    Frame();
+    EXPECT_EQ(store.saves, 1);
+    EXPECT_EQ(seen, 1);
+    EXPECT_FALSE(engine->quitRequested());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Frame();
+    EXPECT_TRUE(engine->quitRequested());
+    engine::SetPrefs(nullptr);
+}
+
+}  // namespace
