@@ -59,12 +59,14 @@ const Camera* Canvas::ViewCamera() const {
 }
 
 glm::vec3 Canvas::WorldToScreenPoint(glm::vec3 world) const {
+    if (const Canvas* root = Of(*gameObject()); root && root != this) return root->WorldToScreenPoint(world);
     if (renderMode == RenderMode::ScreenSpaceOverlay) return {world.x, world.y, 1.0f};
     if (const Camera* camera = ViewCamera()) return camera->WorldToScreenPoint(world);
     return {world.x, world.y, 1.0f};
 }
 
 bool Canvas::ScreenToLocal(const RectTransform& rect, glm::vec2 screen, glm::vec2& local) const {
+    if (const Canvas* root = Of(*gameObject()); root && root != this) return root->ScreenToLocal(rect, screen, local);
     const Camera* camera = renderMode == RenderMode::WorldSpace ? ViewCamera() : nullptr;
     if (!camera) return rect.WorldToLocalPoint(glm::vec3(screen, 0.0f), local);
     // a world-space rectangle: where the camera's ray through the pixel meets its plane
@@ -84,7 +86,8 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
     for (const Ref<Canvas>& ref : registry) {
         Canvas* canvas = ref.get();
-        if (canvas->isActiveAndEnabled() && Of(*canvas->gameObject()) == canvas) out.push_back(canvas);
+        if (!canvas->isActiveAndEnabled()) continue;
+        if (Of(*canvas->gameObject()) == canvas || canvas->overrideSorting) out.push_back(canvas);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -98,6 +101,12 @@ Canvas* Canvas::Of(const GameObject& object) {
     for (const Transform* t = object.transform(); t; t = t->parent())
         if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) found = c;
     return found;
+}
+
+bool Canvas::PaintsApart(const GameObject& object) {
+    for (const Canvas* c : object.GetComponents<Canvas>())
+        if (!c->enabled() || c->overrideSorting) return true;
+    return false;
 }
 
 }  // namespace engine::ui

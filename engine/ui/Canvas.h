@@ -23,6 +23,9 @@ public:
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
+    // a canvas inside another: paint (and take the pointer) at its own sorting order instead of
+    // in its place in the outer canvas's hierarchy
+    bool overrideSorting = false;
     // world space: the camera that shows the canvas and turns pointer positions into rays
     // (the main camera when unset)
     Ref<Camera> worldCamera;
@@ -35,16 +38,20 @@ public:
     void UpdateLayout();
 
     // Screen pixels (origin bottom left) of a world point of this canvas; z is the distance in
-    // front of the camera (world space) or 1 (screen space).
+    // front of the camera (world space) or 1 (screen space). A nested canvas projects as its root.
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
     glm::vec2 WorldToScreen(glm::vec3 world) const { return glm::vec2(WorldToScreenPoint(world)); }
     // The point of the rectangle's plane under a screen position, in the rectangle's local space.
     bool ScreenToLocal(const RectTransform& rect, glm::vec2 screen, glm::vec2& local) const;
 
-    // The active root canvases in painting order (lowest sortingOrder first, then creation order).
+    // The active canvases that paint on their own (roots, and nested ones with overrideSorting),
+    // lowest sortingOrder first, then in creation order.
     static std::vector<Canvas*> ActiveCanvases();
-    // The root canvas an object belongs to, or nullptr.
+    // The root canvas an object belongs to (its screen, scale and camera), or nullptr.
     static Canvas* Of(const GameObject& object);
+    // Whether the object's subtree is left out of the canvas that paints its parent: a disabled
+    // canvas shows nothing, an overriding one paints by itself.
+    static bool PaintsApart(const GameObject& object);
 
 protected:
     void Awake() override;

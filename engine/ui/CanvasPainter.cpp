@@ -72,7 +72,8 @@ void PaintNode(PaintState& state, const Transform& node, float parentAlpha) {
         }
     }
     if (alpha > 0.0f)
-        for (const Transform* child : node.children()) PaintNode(state, *child, alpha);
+        for (const Transform* child : node.children())
+            if (!Canvas::PaintsApart(*child->gameObject())) PaintNode(state, *child, alpha);
     if (clipped) state.overlay.PopClipRect();
 }
 
@@ -92,12 +93,12 @@ void CanvasPainter::PaintAll(Overlay2D& overlay) {
 }
 
 void CanvasPainter::Paint(const Canvas& canvas, Overlay2D& overlay) {
-    PaintState state{canvas, overlay, {}, canvas.renderMode == Canvas::RenderMode::WorldSpace};
-    const Transform* root = canvas.transform();
+    const Canvas* root = Canvas::Of(*canvas.gameObject());
+    PaintState state{canvas, overlay, {}, (root ? *root : canvas).renderMode == Canvas::RenderMode::WorldSpace};
     // groups above the canvas still fade it
     float alpha = 1.0f;
-    if (const Transform* parent = root->parent()) alpha = CanvasGroup::AlphaOf(*parent->gameObject());
-    PaintNode(state, *root, alpha);
+    if (const Transform* parent = canvas.transform()->parent()) alpha = CanvasGroup::AlphaOf(*parent->gameObject());
+    PaintNode(state, *canvas.transform(), alpha);
 }
 
 }  // namespace engine::ui

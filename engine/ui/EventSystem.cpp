@@ -55,7 +55,8 @@ GameObject* TopmostHit(const Canvas& canvas, Transform& node, glm::vec2 screen) 
     }
     const auto& children = node.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (GameObject* hit = TopmostHit(canvas, **it, screen)) return hit;
+        if (!Canvas::PaintsApart(*(*it)->gameObject()))
+            if (GameObject* hit = TopmostHit(canvas, **it, screen)) return hit;
     if (!rect) return nullptr;
     const auto graphics = go->GetComponents<Graphic>();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {

@@ -28,6 +28,7 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::ApplyTransition() {
+    if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();  // the graphic may come after the control
     const bool usable = IsInteractable();
     if (Graphic* g = targetGraphic.get()) {
         const Color& c = !usable ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;

@@ -52,6 +52,32 @@ TEST_F(PaintTest, CanvasesPaintBySortingOrderAndObjectsInHierarchyOrder) {
     EXPECT_EQ(Color::red, Paint().quads()[0].color);
 }
 
+TEST_F(PaintTest, NestedCanvasWithOverrideSortingPaintsAndTakesThePointerAtItsOwnOrder) {
+    Image* back = MakeImage("Back", root(), Color::green);
+    GameObject* nestedObject = MakeRect("Nested", back->transform())->gameObject();
+    auto* nested = nestedObject->AddComponent<engine::ui::Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 1;
+    MakeImage("Badge", nestedObject->transform(), Color::blue);
+    MakeImage("Front", root(), Color::white);
+    auto colours = [&] {
+        std::vector<Color> out;
+        for (const auto& q : Paint().quads()) out.push_back(q.color);
+        return out;
+    };
+    auto top = [] {
+        const auto hits = engine::ui::EventSystem::RaycastAll({270, 480});
+        return hits.empty() ? std::string("nothing") : hits.front().gameObject->name();
+    };
+    EXPECT_EQ((std::vector<Color>{Color::green, Color::white, Color::blue}), colours());
+    EXPECT_EQ("Badge", top());
+    nested->overrideSorting = false;  // back in its place in the hierarchy
+    EXPECT_EQ((std::vector<Color>{Color::green, Color::blue, Color::white}), colours());
+    EXPECT_EQ("Front", top());
+    nested->SetEnabled(false);  // a disabled canvas shows nothing
+    EXPECT_EQ((std::vector<Color>{Color::green, Color::white}), colours());
+}
+
 TEST_F(PaintTest, GroupsFadeMasksClipAndInactiveObjectsVanish) {
     GameObject* panel = MakeRect("Panel", root(), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {400, 400})->gameObject();
     auto* group = panel->AddComponent<engine::ui::CanvasGroup>();
