@@ -82,7 +82,7 @@ engine::Routine LoadingSceneController::Loading() {
 
     if (fadeAnim) {
         engine::Ref<LoadingSceneController> self(this);
-        fadeAnim([self] {
+        fadeAnim->Show([self] {
             if (self) self->curtainClosed_ = true;
         });
         co_await engine::WaitUntil([this] { return curtainClosed_; });

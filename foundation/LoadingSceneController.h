@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/AsyncOperation.h"
+#include "foundation/FaderBottleAnimation.h"
 #include "services/GamePerformanceManager.h"
 
 namespace engine::ui {
@@ -19,15 +19,12 @@ class Text;
 // progress bar and hands over once the international SDK is up and the bottle curtain has closed.
 class LoadingSceneController : public engine::Component {
 public:
-    // closes a curtain and calls back once it covers the screen
-    using CurtainShow = std::function<void(std::function<void()> closed)>;
-
     std::vector<float> loadingStopPoint;          // fill levels the bar pauses at, in order
     float loadingMoveTiime = 0.2f;                // each fill step and the wait after it
     glm::vec2 loadingStopPointWaitTine{0.0f, 0.0f};  // range of the pause at a stop point
     engine::Ref<engine::ui::Text> loadingText;
     engine::Ref<engine::ui::Image> loadingFillImage;
-    CurtainShow fadeAnim;                         // the bottle curtain's Show
+    engine::Ref<FaderBottleAnimation> fadeAnim;
     std::string sceneLoadName;
     std::string loadingTextLocCode;
     GamePerformanceManager gamePerformanceManager;

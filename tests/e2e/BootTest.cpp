@@ -137,12 +137,19 @@ public:
     bool IsInitialized() const override { return ready; }
 };
 
+// A curtain that closes only when the test says so.
+class HeldCurtain : public FaderBottleAnimation {
+public:
+    std::function<void()> closed;
+    void Show(std::function<void()> callback) override { closed = std::move(callback); }
+};
+
 class BootController : public testsupport::EngineTest {
 protected:
     SwitchedVantrel sdk;
     engine::Ref<LoadingSceneController> controller;
     engine::Ref<engine::ui::Image> fill;
-    std::function<void()> closeCurtain;
+    engine::Ref<HeldCurtain> curtain;
 
     void SetUp() override {
         platform::SetCurrent({&sdk, nullptr, nullptr, nullptr, nullptr});
@@ -153,7 +160,7 @@ protected:
             c->sceneLoadName = "Next";
             c->loadingFillImage = fill = engine::GameObject::Create("Fill")->AddComponent<engine::ui::Image>();
             fill->fillAmount = 0.0f;
-            c->fadeAnim = [this](std::function<void()> closed) { closeCurtain = std::move(closed); };
+            c->fadeAnim = curtain = engine::GameObject::Create("Curtain")->AddComponent<HeldCurtain>();
             controller = c;
         });
         engine.scenes().RegisterScene("Next", 1, [](engine::Scene&) {});
@@ -174,11 +181,11 @@ TEST_F(BootController, BarClimbsTheStopPointsThenFillsOnceTheSdkIsUpAndWaitsForT
         }
     }
     EXPECT_EQ(plateaus, (std::vector<float>{0.3f, 0.6f, 1.0f}));
-    ASSERT_TRUE(closeCurtain);
+    ASSERT_TRUE(curtain && curtain->closed);
     // loaded but held until the curtain has closed
     for (int i = 0; i < 60; ++i) Frames(1);
     EXPECT_EQ(engine.scenes().GetSceneAt(0)->name(), "Boot");
-    closeCurtain();
+    curtain->closed();
     Frames(3);
     EXPECT_EQ(engine.scenes().GetSceneAt(0)->name(), "Next");
     EXPECT_EQ(engine.scenes().sceneCount(), 1);
