@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/window/Window.h"
+#include "foundation/DataHolder.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneNames.h"
@@ -82,6 +83,8 @@ std::string GameSession::Start() {
     engine_->AddSystem<engine::Input>().SetScript(std::move(script.script));
     engine_->AddSystem<engine::Http>();
     engine_->AddSystem<engine::AudioDevice>(options_.headless);
+    // the balance data loads before anything reads it; a broken file stops the start
+    if (std::string error = DataHolder::Instance()->LoadAssets(platform::DefaultDataDir()); !error.empty()) return error;
     // the publishers' SDKs start before any scene loads
     std::string servicesError;
     services_ = PublisherServices::Start(

@@ -6,7 +6,7 @@
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
 #include "foundation/DataHolder.h"
-#include "characters/SavedRecords.h"
+#include "foundation/SaveLoadSystem.h"
 #include "progression/LeagueController.h"
 
 namespace {
@@ -21,7 +21,7 @@ const DataHolderAssets& BattleCharacterGeneratorRule::Assets() const {
 
 BattleCharacterGeneratorRule::CollectionLists BattleCharacterGeneratorRule::Collection() const {
     if (collection) return {collection->characters, collection->barrelCharacters};
-    return {SavedRecords::Characters().characters, SavedRecords::Inventory().selectedCharacters};
+    return {SLS::Data().CharactersData.characters, SLS::Data().InventoryData.selectedCharacters};
 }
 
 BattleCharacterGeneratorRule::LeagueEnum BattleCharacterGeneratorRule::CurrentLeague() const {

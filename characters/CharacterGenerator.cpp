@@ -1,6 +1,6 @@
 #include "characters/CharacterGenerator.h"
 
-#include "characters/SavedRecords.h"
+#include "foundation/SaveLoadSystem.h"
 #include "engine/core/GameObject.h"
 #include "foundation/DataHolder.h"
 
@@ -45,7 +45,7 @@ void CharacterGenerator::SaveCharacter(const MergeCharacterData& data) {
     }
     saved.addStatsData = AddStatsData{};
     saved.mythicalAddData = MythicalAddData{data.mythicalAddData.element, balance.mythicLevelsData.defaultNeedXP * 1.5f};
-    CharactersData& characters = SavedRecords::Characters();
+    CharactersData& characters = SLS::Data().CharactersData;
     characters.characters.push_back(saved);
     characters.Save();
 }

@@ -3,6 +3,10 @@
 void SaveLoadData::Load() {
     GameData.Load();
     SettingsData.Load();
+    CharactersData.Load();
+    InventoryData.Load();
+    FTUEData.Load();
     ValuesData.Load();
+    LeagueData.Load();
     TimeData.Load();
 }

@@ -1,10 +1,10 @@
 #include "progression/LeagueController.h"
 
-#include "characters/SavedRecords.h"
+#include "foundation/SaveLoadSystem.h"
 #include "engine/routine/Routine.h"
 #include "foundation/DataHolder.h"
 
-int LeagueController::GetCurLeagueValue() const { return SavedRecords::League().leagueValue.Value(); }
+int LeagueController::GetCurLeagueValue() const { return SLS::Data().LeagueData.leagueValue.Value(); }
 
 void LeagueController::SetCurLeagueValue(int value) {
     SetCurLeagueValueNoCalcilateLeague(value);
@@ -12,7 +12,7 @@ void LeagueController::SetCurLeagueValue(int value) {
 }
 
 void LeagueController::SetCurLeagueValueNoCalcilateLeague(int value) {
-    LeagueData& league = SavedRecords::League();
+    LeagueData& league = SLS::Data().LeagueData;
     league.leagueValue.SetValue(value);
     league.Save();
 }

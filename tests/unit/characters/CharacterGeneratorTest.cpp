@@ -5,7 +5,6 @@
 #include "characters/CharacterGenerator.h"
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "characters/NameAndFlagGenerator.h"
-#include "characters/SavedRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/store/Store.h"
@@ -27,7 +26,7 @@ protected:
     void SetUp() override {
         engine::SetPrefs(&store);
         engine::GameObject::Create("SaveLoadSystem")->AddComponent<SaveLoadSystem>();
-        SavedRecords::Characters().characters.clear();
+        SLS::Data().CharactersData.characters.clear();
         engine::GameObject* object = engine::GameObject::Create("CharacterGenerator");
         rule = object->AddComponent<MergeCharacterGeneratorRule>();
         rule->assets = &assets;
@@ -47,7 +46,7 @@ TEST_F(CharacterGeneratorScene, FindsItsRuleAndSavesEachNewCharacter) {
     EXPECT_FLOAT_EQ(shown.Get(RarityEnum::Common) + shown.Get(RarityEnum::Uncommon), 100.0f);
     const MergeCharacterData made = generator->GenerateCharacter(items, {});
 
-    const CharactersData& saved = SavedRecords::Characters();
+    const CharactersData& saved = SLS::Data().CharactersData;
     ASSERT_EQ(saved.characters.size(), 1u);
     EXPECT_EQ(saved.characters[0].characterName, made.characterName);
     EXPECT_EQ(saved.characters[0].characterRarity, static_cast<int>(made.rarity.rarity));
@@ -58,7 +57,7 @@ TEST_F(CharacterGeneratorScene, NewCharacterSavedWithStartingExperienceAndNoAdde
     MergeCharacterData uncommon = Character(assets, RarityEnum::Uncommon);
     uncommon.addStatsData.hp = 50.0f;
     generator->SaveCharacter(uncommon);
-    const CharacterSaveData& saved = SavedRecords::Characters().characters.back();
+    const CharacterSaveData& saved = SLS::Data().CharactersData.characters.back();
     EXPECT_EQ(saved.characterRarity, 1);
     EXPECT_FLOAT_EQ(saved.mythicalAddData.xp, 150.0f);
     EXPECT_EQ(saved.addStatsData, AddStatsData{});
@@ -71,7 +70,7 @@ TEST_F(CharacterGeneratorScene, RarityWhoseColourChangedStillSavesItsPosition) {
     MergeCharacterData epic = Character(assets, RarityEnum::Epic);
     assets.rarityData.raritySettings[3].color.r = 0.99f;  // remote configuration recoloured it
     generator->SaveCharacter(epic);
-    EXPECT_EQ(SavedRecords::Characters().characters.back().characterRarity, 3);
+    EXPECT_EQ(SLS::Data().CharactersData.characters.back().characterRarity, 3);
 }
 
 TEST(NickNames, LineEndsTrimmedAndEmptyLinesSkipped) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "characters/SavedRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Store.h"
 #include "foundation/DataHolder.h"
@@ -20,7 +19,7 @@ protected:
     void SetUp() override {
         engine::SetPrefs(&store);
         engine::GameObject::Create("SaveLoadSystem")->AddComponent<SaveLoadSystem>();
-        SavedRecords::League().LoadInternal();
+        SLS::Data().LeagueData.LoadInternal();
         DataHolder* data = engine::GameObject::Create("DataHolder")->AddComponent<DataHolder>();
         for (auto [league, threshold] : {std::pair{LeagueEnum::Bronze1, 0}, {LeagueEnum::Bronze2, 100},
                                          {LeagueEnum::Bronze3, 200}}) {
@@ -35,7 +34,7 @@ protected:
 };
 
 TEST_F(LeagueControllerScene, StartRecalculatesThenSettlesASecondLater) {
-    SavedRecords::League().leagueValue.SetValue(130);
+    SLS::Data().LeagueData.leagueValue.SetValue(130);
     Frames(1);
     EXPECT_EQ(controller->prewLeagueValueEnum, LeagueEnum::Bronze1);
     EXPECT_EQ(controller->curLeagueValueEnum, LeagueEnum::Bronze2);
