@@ -118,16 +118,16 @@ std::string General(const Decimal& decimal) {
     return Fixed(decimal, fractionDigits, false);
 }
 
-std::string FormatOne(const FormatArgument& argument, std::string_view spec) {
+std::string FormatOne(const FormatArgument& argument, std::string_view pattern) {
     if (argument.kind == FormatArgument::Kind::Text) return argument.text;
     const Decimal decimal = DecimalOf(argument);
-    if (!spec.empty() && (spec[0] == 'F' || spec[0] == 'f' || spec[0] == 'N' || spec[0] == 'n')) {
+    if (!pattern.empty() && (pattern[0] == 'F' || pattern[0] == 'f' || pattern[0] == 'N' || pattern[0] == 'n')) {
         int decimals = 2;
-        if (spec.size() > 1) {
-            const auto parsed = std::from_chars(spec.data() + 1, spec.data() + spec.size(), decimals);
-            if (parsed.ec != std::errc() || parsed.ptr != spec.data() + spec.size() || decimals > 99) decimals = 2;
+        if (pattern.size() > 1) {
+            const auto parsed = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), decimals);
+            if (parsed.ec != std::errc() || parsed.ptr != pattern.data() + pattern.size() || decimals > 99) decimals = 2;
         }
-        return Fixed(decimal, decimals, spec[0] == 'N' || spec[0] == 'n');
+        return Fixed(decimal, decimals, pattern[0] == 'N' || pattern[0] == 'n');
     }
     const bool integer = argument.kind == FormatArgument::Kind::Signed || argument.kind == FormatArgument::Kind::Unsigned;
     return integer ? Fixed(decimal, 0, false) : General(decimal);
