@@ -57,11 +57,38 @@ float Text::PixelScale() const {
     return canvas_ ? canvas_->scaleFactor() : 1.0f;
 }
 
-Text::Key Text::MakeKey(HorizontalWrapMode wrap, VerticalWrapMode vertical, Rect rect) const {
-    return {text, fontSize, fontStyle, alignment, supportRichText, wrap, vertical, lineSpacing, rect, PixelScale(), color};
+Text::Key Text::MakeKey(HorizontalWrapMode wrap, VerticalWrapMode vertical, Rect rect, bool bestFit) const {
+    const int fitMin = bestFit ? std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize)) : 0;
+    const int fitMax = bestFit ? std::max(fitMin, resizeTextMaxSize) : 0;
+    return {text, fontSize, fontStyle, alignment, supportRichText, wrap, vertical, lineSpacing, rect, PixelScale(), color, fitMin, fitMax};
 }
 
 void Text::Compute(const Key& key, Layout& layout) const {
+    if (key.bestFitMax <= 0) {
+        ComputeAtSize(key, layout);
+        return;
+    }
+    // the largest size whose lines all fit, found by halving
+    Key trial = key;
+    trial.bestFitMin = trial.bestFitMax = 0;
+    trial.vertical = VerticalWrapMode::Overflow;
+    int lo = key.bestFitMin, hi = key.bestFitMax, best = key.bestFitMin;
+    while (lo <= hi) {
+        trial.fontSize = (lo + hi) / 2;
+        ComputeAtSize(trial, layout);
+        if (layout.size.x <= key.rect.width + 0.01f && layout.size.y <= key.rect.height + 0.01f) {
+            best = trial.fontSize;
+            lo = trial.fontSize + 1;
+        } else {
+            hi = trial.fontSize - 1;
+        }
+    }
+    trial.fontSize = best;
+    trial.vertical = key.vertical;
+    ComputeAtSize(trial, layout);
+}
+
+void Text::ComputeAtSize(const Key& key, Layout& layout) const {
     layout = {};
     const TextStyle base{key.color, key.fontStyle == FontStyle::Bold, static_cast<float>(key.fontSize)};
     const std::vector<TextRun> runs = key.rich ? RichText::Parse(key.text, base) : std::vector<TextRun>{{key.text, base}};
@@ -164,7 +191,7 @@ const Text::Layout& Text::Cached(const Key& key, Cache& cache) const {
 
 const Text::Layout& Text::CurrentLayout() const {
     const RectTransform* rt = rectTransform();
-    return Cached(MakeKey(horizontalOverflow, verticalOverflow, rt ? rt->rect() : Rect{}), shown_);
+    return Cached(MakeKey(horizontalOverflow, verticalOverflow, rt ? rt->rect() : Rect{}, resizeTextForBestFit), shown_);
 }
 
 float Text::preferredWidth() const {

@@ -34,6 +34,11 @@ public:
     // outline thickness in canvas units; 0 draws none
     float outlineWidth = 0.0f;
     Color outlineColor{0.0f, 0.0f, 0.0f, 0.8f};
+    // the base size becomes the largest from resizeTextMinSize to resizeTextMaxSize at which the
+    // text fits its rectangle (the smallest when none fits)
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
     Font* font = &Font::Default();
 
     void Populate(std::vector<UIQuad>& out) override;
@@ -69,12 +74,14 @@ private:
         Rect rect;
         float scale;
         Color color;
+        int bestFitMin, bestFitMax;  // 0: no best fit
         bool operator==(const Key&) const = default;
     };
-    Key MakeKey(HorizontalWrapMode wrap, VerticalWrapMode vertical, Rect rect) const;
+    Key MakeKey(HorizontalWrapMode wrap, VerticalWrapMode vertical, Rect rect, bool bestFit = false) const;
     // pixels per canvas unit at which glyphs are drawn
     float PixelScale() const;
     void Compute(const Key& key, Layout& layout) const;
+    void ComputeAtSize(const Key& key, Layout& layout) const;
     struct Cache {
         std::optional<Key> key;
         Layout layout;

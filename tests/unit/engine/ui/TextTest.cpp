@@ -125,6 +125,28 @@ TEST_F(TextTest, TruncatesLinesBelowTheRectangleButKeepsTheFirst) {
     EXPECT_EQ(3u, text->CurrentLayout().lineWidths.size());
 }
 
+TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
+    Text* text = MakeText("999999", {200, 100});
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 10;
+    text->resizeTextMaxSize = 120;
+    const auto& layout = text->CurrentLayout();
+    ASSERT_FALSE(layout.glyphs.empty());
+    const float fitted = layout.glyphs[0].style.size;
+    EXPECT_GT(fitted, 30.0f);
+    EXPECT_LT(fitted, 120.0f);
+    EXPECT_LE(layout.size.x, 200.01f);
+    // one size up would not fit: the label is as large as it can be
+    text->resizeTextForBestFit = false;
+    text->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    text->fontSize = static_cast<int>(fitted) + 1;
+    EXPECT_TRUE(text->preferredWidth() > 200 || text->preferredHeight() > 100);
+    // nothing fits: the smallest size
+    text->resizeTextForBestFit = true;
+    text->rectTransform()->SetSizeDelta({5, 5});
+    EXPECT_EQ(10.0f, text->CurrentLayout().glyphs[0].style.size);
+}
+
 TEST_F(TextTest, PaintsGlyphsOverTheirOutlineInTheTagColours) {
     Text* text = MakeText("<color=#FF0000>A</color>B");
     text->outlineWidth = 3;
