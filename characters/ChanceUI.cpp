@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
@@ -27,7 +27,7 @@ void ChanceUI::Show(const ChanceStruct& chance) {
         if (prewChance.Contains(rarity) && prewChance.Get(rarity) != value) changed = true;
     if (!changed && isShowed) return;
 
-    if (content) UiTweens::DOFade(content.get(), 1.0f, kFadeTime);
+    if (content) engine::ui::DOFade(content.get(), 1.0f, kFadeTime);
     isShowed = true;
     std::vector<ChanceValue> positive;
     for (const auto& [rarity, value] : chance.rarityDropChance)
@@ -58,11 +58,11 @@ void ChanceUI::AnimateBar(const std::vector<ChanceValue>& chances) {
         }
         const ChanceValue& entry = chances[j];
         if (engine::ui::Image* image = parts[j].fillImage.get()) {
-            UiTweens::DOFillAmount(image, std::clamp((sum + entry.chance) / 100.0f, 0.0f, 1.0f), kAnimationTime)
+            engine::ui::DOFillAmount(image, std::clamp((sum + entry.chance) / 100.0f, 0.0f, 1.0f), kAnimationTime)
                 .SetEase(engine::Ease::OutBack);
             const auto color = rarityColorrs.find(entry.rarity);
             if (color != rarityColorrs.end())
-                UiTweens::DOColor(image, color->second, kAnimationTime).SetEase(engine::Ease::OutBack);
+                engine::ui::DOColor(image, color->second, kAnimationTime).SetEase(engine::Ease::OutBack);
             engine::DOComplete(image->transform());
             engine::DOKill(image->transform());
         }
@@ -92,15 +92,15 @@ void ChanceUI::Hide() {
     for (std::size_t j = 0; j < parts.size(); ++j) {
         StopLabelRoutine(j);
         if (engine::ui::Image* image = parts[j].fillImage.get()) {
-            UiTweens::DOColor(image, engine::Color::white, kFadeTime);
-            UiTweens::DOFillAmount(image, 0.0f, kFadeTime);
+            engine::ui::DOColor(image, engine::Color::white, kFadeTime);
+            engine::ui::DOFillAmount(image, 0.0f, kFadeTime);
         }
         if (engine::ui::Text* label = parts[j].chanceText.get()) {
             label->text.clear();
             engine::DOLocalMoveX(label->transform(), 0.0f, kFadeTime);
         }
     }
-    if (content) UiTweens::DOFade(content.get(), 0.0f, kFadeTime);
+    if (content) engine::ui::DOFade(content.get(), 0.0f, kFadeTime);
     isShowed = false;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
@@ -138,7 +138,7 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
                 picked->Play();
             }
         }
-        if (powerText) UiTweens::DOColor(powerText.get(), ColorOf(band.key), 0.3f);
+        if (powerText) engine::ui::DOColor(powerText.get(), ColorOf(band.key), 0.3f);
         for (const auto& [rarity, list] : rarityParticles) StopAll(list);
         if (const auto lit = rarityParticles.find(band.key); lit != rarityParticles.end()) PlayAll(lit->second);
 
@@ -155,7 +155,7 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
         for (int j = 0; j < m; ++j) {
             engine::ui::Image* segment = band.coloredLinePart[static_cast<std::size_t>(j)].get();
             if (segment) {
-                UiTweens::DOColor(segment, next, oneLineShowTimeCalculated);
+                engine::ui::DOColor(segment, next, oneLineShowTimeCalculated);
                 engine::DOShakeScale(segment->transform(), oneLineShowTimeCalculated * 0.5f, glm::vec3(0.3f), 10, 90.0f, true);
             }
             PlaySound(SoundController::SoundKey::OnCreationPowerChange);
@@ -167,7 +167,7 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
     co_await engine::WaitForSeconds(endPauseTime);
 
     if (rarityPlanesParrent && rarityPlanesTargetMovePoint)
-        UiTweens::DOAnchorPos(rarityPlanesParrent.get(), rarityPlanesTargetMovePoint->anchoredPosition(), 1.0f);
+        engine::ui::DOAnchorPos(rarityPlanesParrent.get(), rarityPlanesTargetMovePoint->anchoredPosition(), 1.0f);
     if (namePlaneParrent) engine::DOScale(namePlaneParrent.get(), 1.0f, 1.0f).SetEase(engine::Ease::OutBack);
     if (namePlaneText) namePlaneText->text.clear();
     if (const auto end = endrarityParticles.find(data->rarity.rarity); end != endrarityParticles.end()) {
