@@ -1,6 +1,7 @@
 #include "foundation/GameC.h"
 
 #include "engine/log/Log.h"
+#include "services/AnalyticsHelper.h"
 
 void GameC::Start() {
     levels_ = LevelsController::Instance();
@@ -16,6 +17,7 @@ void GameC::OnDestroy() {
 engine::Routine GameC::InitAfterDelay() {
     co_await engine::WaitForSeconds(0.5);
     OnInitCompleted.Invoke();
+    AnalyticsHelper::Init();
     // the game always opens in the merge scene
     RequestLevel(LevelKeyData::MergeLevel);
 }
