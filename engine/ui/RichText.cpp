@@ -17,7 +17,7 @@ struct Tag {
     float size = 0.0f;
 };
 
-// One piece of the text: plain characters, or a tag that opens or closes a style.
+// One token of the text: plain characters, or a tag that opens or closes a style.
 struct Token {
     enum class Type { Text, Open, Close } type = Type::Text;
     std::string_view raw;

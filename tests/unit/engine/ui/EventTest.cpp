@@ -131,6 +131,18 @@ TEST_F(EventTest, ReleaseGoesToThePressedObjectAndClickNeedsTheReleaseOverIt) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(EventTest, AnObjectDestroyedWhilePressedGetsNothingMore) {
+    Image* image = MakeImage("A", root());
+    image->gameObject()->AddComponent<Recorder>()->log = &log;
+    Press(kCentre);
+    engine::Destroy(image->gameObject());
+    Frames(1);
+    Hold(kCentre + glm::vec2(0, 50));
+    Release(kCentre + glm::vec2(0, 50));
+    EXPECT_EQ((std::vector<std::string>{"A:down"}), log);
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+}
+
 TEST_F(EventTest, EventsBubbleToTheNearestHandlerAndDragsCancelThePress) {
     Image* list = MakeImage("List", root());
     list->gameObject()->AddComponent<DragOnly>()->log = &log;

@@ -92,6 +92,9 @@ TEST_F(TextTest, ChineseAndLatinAreMeasuredWithTheFont) {
     EXPECT_GE(chinese->preferredWidth(), plain);
     chinese->text = "<size=80>开始战斗</size>";
     EXPECT_NEAR(2 * plain, chinese->preferredWidth(), plain * 0.1f);
+    // broken UTF-8 measures as replacement characters, never as nothing or a crash
+    latin->text = std::string("ab\xE5\xBC", 4);
+    EXPECT_GT(latin->preferredWidth(), 0.0f);
     // tags are not measured
     latin->text = "<color=red>Battle</color>";
     const float tagged = latin->preferredWidth();
