@@ -105,6 +105,26 @@ TEST_F(Boot, ASilentInternationalSdkHoldsTheBootOnlyUntilTheTimeOut) {
     EXPECT_TRUE(Logged("did not report itself initialised"));
 }
 
+TEST_F(Boot, ChannelAndAdvertisementOutcomeComeFromTheCommandLine) {
+    const ParsedCommandLine parsed = ParseCommandLine({"--channel", "opposd", "--ads", "close"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.channel, "opposd");
+    EXPECT_EQ(parsed.options.ads, "close");
+    EXPECT_NE(ParseCommandLine({"--ads", "maybe"}).error.find("watch, close or unready"), std::string::npos);
+    EXPECT_NE(ParseCommandLine({"--channel"}).error, "");
+}
+
+TEST_F(Boot, AMalformedPlatformFileStopsTheStartNamingIt) {
+    save.Write("platform.json", R"({"channel": })");
+    GameOptions options;
+    options.headless = true;
+    options.saveDir = save.path();
+    GameSession broken(options, std::make_unique<engine::MemoryStore>());
+    const std::string error = broken.Start();
+    EXPECT_NE(error.find(save.File("platform.json")), std::string::npos) << error;
+    EXPECT_NE(error.find("malformed JSON"), std::string::npos) << error;
+}
+
 TEST_F(Boot, TheBackKeyWaitsForTheMainScene) {
     StartSession();
     engine::Input* input = session->engine().GetSystem<engine::Input>();

@@ -101,10 +101,18 @@ TEST_F(NativeAdMangerTest, ARequestWhileOneIsOpenIsRefusedAndClearsTheMark) {
     EXPECT_EQ(Interstitial("level_win", true), "shown");
 }
 
-TEST_F(NativeAdMangerTest, TheWindowsFollowTheMonotonicClockNotTheWallClock) {
-    // the facade never reads the wall clock: with its clock held, a minute of frames opens nothing
-    Frames(3700);
+TEST_F(NativeAdMangerTest, UnlessGivenAClockTheWindowRunsOnTheEnginesRealTime) {
+    engine::Destroy(ads->gameObject());
+    Frames(1);
+    {
+        engine::BuildScope scope;
+        ads = engine::GameObject::Create("NativeAdManger")->AddComponent<NativeAdManger>();
+        ads->isMainTutorialEnd = [] { return true; };
+    }
+    Seconds(59);
     EXPECT_EQ(Interstitial("game_win", true), "refused");
+    Seconds(2);
+    EXPECT_EQ(Interstitial("game_win", true), "shown");
 }
 
 TEST_F(NativeAdMangerTest, PushViewNestingCount) {
