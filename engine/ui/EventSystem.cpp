@@ -96,6 +96,8 @@ void EventSystem::ProcessPointer(const PointerInput& input) {
     PointerEventData& data = pointer_;
     data.delta = input.position - data.position;
     data.position = input.position;
+    // an idle pointer (a mouse passing over) needs no raycast: the interface reacts to touches only
+    if (!input.down && !input.held && !input.up && !pressed_) return;
     const auto hits = RaycastAll(input.position);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{{}, input.position} : hits.front();
     if (input.down && !pressed_) Press(data);

@@ -26,7 +26,7 @@ public:
     static EventSystem* current();
     // Raycast targets under a screen position, topmost first.
     static std::vector<RaycastResult> RaycastAll(glm::vec2 screenPosition);
-    // whether the pointer is over a raycast target of the interface
+    // whether the pointer, while down (or at its release), is over a raycast target of the interface
     bool IsPointerOverGameObject() const { return static_cast<bool>(pointer_.pointerCurrentRaycast.gameObject); }
     const PointerEventData& pointer() const { return pointer_; }
 
