@@ -10,7 +10,11 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "foundation/LoadingPagePanel.h"
 #include "foundation/LoadingSceneController.h"
+#include "foundation/LoadingScreen.h"
 #include "foundation/SaveLoadSystem.h"
 #include "platform/Platform.h"
 #include "services/NativeAdManger.h"
@@ -213,6 +217,48 @@ TEST_F(BootController, BarClimbsTheStopPointsThenFillsOnceTheSdkIsUpAndWaitsForT
     Frames(3);
     EXPECT_EQ(engine.scenes().GetSceneAt(0)->name(), "Next");
     EXPECT_EQ(engine.scenes().sceneCount(), 1);
+}
+
+class SimpleBoot : public testsupport::EngineTest {
+protected:
+    engine::Ref<engine::ui::Slider> slider;
+    void SetUp() override {
+        platform::SetCurrent({});
+        engine.scenes().RegisterScene("Boot", 0, [this](engine::Scene&) {
+            auto* panel = engine::GameObject::Create("LoadingPagePanel")->AddComponent<LoadingPagePanel>();
+            panel->m_LoadingTimeFactor = 1.0f;  // a second to fill
+            panel->m_LoadingCurve.keys = {{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+            panel->loadingBar = slider = engine::GameObject::Create("Bar")->AddComponent<engine::ui::Slider>();
+        });
+        engine.scenes().RegisterScene("Main", 1, [](engine::Scene&) {});
+        engine.scenes().LoadScene("Boot");
+    }
+};
+
+TEST_F(SimpleBoot, TheSliderFollowsTheLoadAndTheSceneOfIndexOneTakesOverWhenItIsFull) {
+    Seconds(0.5);
+    ASSERT_TRUE(slider);
+    EXPECT_GT(slider->value(), 0.3f);
+    EXPECT_LT(slider->value(), 0.7f);
+    EXPECT_EQ(engine.scenes().GetSceneAt(0)->name(), "Boot");
+    Seconds(0.7);
+    EXPECT_EQ(engine.scenes().GetSceneAt(0)->name(), "Main");
+    EXPECT_EQ(engine.scenes().sceneCount(), 1);
+}
+
+TEST(LoadingScreen, DotsCycleFromNoneToThree) {
+    engine::Engine engine{engine::EngineConfig{true}};
+    auto* label = engine::GameObject::Create("Label")->AddComponent<engine::ui::Text>();
+    auto* screen = engine::GameObject::Create("LoadingScreen")->AddComponent<Harlix::UI::LoadingScreen>();
+    screen->loadingTMP = label;
+    screen->dotsSpeed = 2.0f;
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 150; ++frame) {
+        engine.Step(1.0 / 60.0);
+        if (seen.empty() || seen.back() != label->text) seen.push_back(label->text);
+    }
+    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 5),
+              (std::vector<std::string>{"Loading", "Loading.", "Loading..", "Loading...", "Loading"}));
 }
 
 TEST(BootWindow, ARewardedAdvertisementIsAnOverlayThatCanBeWatchedOrClosedWithAToast) {
