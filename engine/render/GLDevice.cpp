@@ -254,6 +254,9 @@ void GLDevice::PrepareRenderTarget(const RenderTexture& target) {
     GpuHandle& h = target.gpu();
     if (h.IsLive() && h.version == target.version()) return;
     h.Release();
+    // made in the middle of drawing (a texture of a material or of the interface): keep the target
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     h.kind = GpuHandle::RenderTarget;
     h.context = gpu::LiveContext();
     glGenTextures(1, &h.ids[0]);
@@ -274,7 +277,7 @@ void GLDevice::PrepareRenderTarget(const RenderTexture& target) {
     // a fresh target shows transparent black until a camera draws into it
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     h.version = target.version();
 }
 

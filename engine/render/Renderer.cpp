@@ -77,6 +77,7 @@ void Renderer::Render() {
     drawCalls_ = 0;
     bool screenDrawn = false;
     for (Camera* camera : Camera::allCameras()) {
+        if (camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) continue;
         DrawCamera(*camera);
         if (!camera->targetTexture) screenDrawn = true;
     }

@@ -48,6 +48,7 @@ TEST(ScreenshotTest, WindowShowsTheMergeLevelFloorPropsAndSky) {
     options.headless = false;
     options.screenshot = shot.string();
     const auto saveDir = std::filesystem::temp_directory_path() / ("bb-screenshot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(saveDir);
     options.saveDir = saveDir.string();
     {
         GameSession session(options, std::make_unique<engine::MemoryStore>());
@@ -103,6 +104,7 @@ TEST(ScreenshotTest, AHeadlessRunHasNoWindowToShootAndSaysSo) {
 
     GameOptions options = parsed.options;
     const auto saveDir = std::filesystem::temp_directory_path() / ("bb-no-window-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(saveDir);
     options.saveDir = saveDir.string();
     {
         GameSession session(options, std::make_unique<engine::MemoryStore>());
