@@ -3,6 +3,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/MergeScene.h"
 #include "scenes/SceneNames.h"
 
 namespace {
@@ -14,7 +15,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     int index = 0;
     scenes.RegisterScene(SceneNames::Boot, index++, BuildBootScene);
     scenes.RegisterScene(SceneNames::Main, index++, BuildMainScene);
-    scenes.RegisterScene(SceneNames::Merge, index++, EmptyScene);
+    scenes.RegisterScene(SceneNames::Merge, index++, BuildMergeScene);
     scenes.RegisterScene(SceneNames::Battle, index++, EmptyScene);
     scenes.RegisterScene(SceneNames::ArenaBattle, index++, EmptyScene);
     for (const char* environment : SceneNames::BattleEnvironment) scenes.RegisterScene(environment, index++, EmptyScene);

@@ -1,6 +1,8 @@
 #include "scenes/MainScene.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "foundation/GameC.h"
 #include "foundation/InputSystem.h"
 #include "foundation/LevelsController.h"
@@ -43,4 +45,12 @@ void BuildMainScene(engine::Scene&) {
         SoundController::LoadSoundSettings(platform::DefaultDataDir() + "/sounds/sounds.json", soundError);
     if (!soundError.empty()) engine::Log::Error(soundError);
     engine::GameObject::Create("InputSystem")->AddComponent<InputSystem>();
+
+    // the view every level and screen is seen through, and the sun until a level brings its own
+    auto* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition({0.0f, 8.5f, -6.5f});
+    camera->transform()->LookAt({0.0f, 0.0f, 3.0f});
+    camera->AddComponent<engine::Camera>()->fieldOfView = 50.0f;
+    engine::GameObject::Create("Directional Light")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
 }
