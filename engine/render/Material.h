@@ -12,6 +12,7 @@ namespace engine {
 struct RenderQueue {
     static constexpr int Geometry = 2000;
     static constexpr int AlphaTest = 2450;
+    static constexpr int GeometryLast = 2500;  // above this, materials blend
     static constexpr int Transparent = 3000;
 };
 
@@ -46,7 +47,7 @@ public:
     float alpha() const { return color().a; }
     void SetAlpha(float alpha);
     // drawn blended, far to near, without writing depth
-    bool transparent() const { return renderQueue >= RenderQueue::Transparent - 500; }
+    bool transparent() const { return renderQueue > RenderQueue::GeometryLast; }
 
     // emission (added light), the "_EmissionColor" property
     Color emission() const { return GetColor(kEmissionColor); }

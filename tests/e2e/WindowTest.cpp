@@ -112,6 +112,20 @@ TEST_F(WindowedEngineTest, ACameraPaintsAModelIntoATextureThatOutlivesIt) {
     EXPECT_EQ(ScreenRgb(50, h - 50), 0xFF0000u);
 }
 
+TEST_F(WindowedEngineTest, TheScreenFollowsTheWindowSize) {
+    EXPECT_EQ(engine::Screen::width(), 540);
+    EXPECT_EQ(engine::Screen::height(), 960);
+    SDL_SetWindowSize(window->handle(), 360, 640);
+    for (int i = 0; i < 50 && engine::Screen::width() != 360; ++i) {
+        SDL_Delay(10);
+        Frame();
+    }
+    EXPECT_EQ(engine::Screen::width(), 360);
+    EXPECT_EQ(engine::Screen::height(), 640);
+    Frame();
+    EXPECT_EQ(renderer->lastFrameWidth(), 360);
+}
+
 class CountingStore : public engine::MemoryStore {
 public:
     int saves = 0;
