@@ -1,11 +1,9 @@
 #include "services/NativeAdManger.h"
 
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
-#include "foundation/SaveLoadSystem.h"
 #include "platform/Platform.h"
 #include "services/GlobalDate.h"
 
