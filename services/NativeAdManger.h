@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "foundation/SaveLoadSystem.h"
 #include "foundation/SingletonMono.h"
 
 namespace engine::ui {
@@ -44,8 +45,8 @@ public:
     // What the facade asks of subsystems that may not be in this run.
     // Seconds on a monotonic clock, so a change of the device's clock neither stretches nor removes a window.
     std::function<double()> clock = [] { return static_cast<double>(engine::Time::realtimeSinceStartup()); };
-    // whether the main tutorial has ended (a new save: not yet)
-    std::function<bool()> isMainTutorialEnd = [] { return false; };
+    // whether the main tutorial has ended; no interstitial opens before
+    std::function<bool()> isMainTutorialEnd = [] { return SLS::Ready() && SLS::Data().FTUEData.isMainTutorialEnd.Value(); };
     // whether the merge scene's buttons are loaded (their push view must follow the exit dialog)
     std::function<bool()> isMergeButtonsLoaded = [] { return false; };
 
