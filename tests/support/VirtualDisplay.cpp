@@ -7,11 +7,9 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 // The X libraries and Mesa's software renderer keep a few allocations until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
@@ -58,17 +56,20 @@ VirtualDisplay::VirtualDisplay() {
     for (int n = 90 + static_cast<int>(getpid() % 400), tries = 0; tries < 20; ++n, ++tries) {
         if (DisplayTaken(n)) continue;
         const std::string display = ":" + std::to_string(n);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         const char* argv[] = {xvfb.c_str(), display.c_str(), "-screen", "0", "1024x1024x24", "-nolisten", "tcp", nullptr};
-        pid_t pid = -1;
-        const int spawned = posix_spawn(&pid, xvfb.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
+        const pid_t pid = fork();
+        if (pid < 0) {
             error_ = "cannot start Xvfb";
             return;
+        }
+        if (pid == 0) {
+            // the server goes with the test, even when the test dies without cleaning up
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, 1);
+            dup2(devNull, 2);
+            execv(argv[0], const_cast<char* const*>(argv));
+            _exit(127);
         }
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
         bool up = false, exited = false;
