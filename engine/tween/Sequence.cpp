@@ -32,6 +32,12 @@ void SequenceCore::ShiftAll(double seconds) {
     duration += static_cast<float>(seconds);
 }
 
+void SequenceCore::Kill() {
+    TweenCore::Kill();
+    for (Entry& entry : entries_)
+        if (entry.tween) entry.tween->Kill();
+}
+
 void SequenceCore::RewindAll() {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         if (it->tween && it->reached) it->tween->Rewind();

@@ -18,6 +18,7 @@ public:
     // Moves everything later by this many seconds (room at the front).
     void ShiftAll(double seconds);
     double lastStart = 0.0;  // where Join puts the next tween
+    void Kill() override;
 
 protected:
     void Apply(float e, int round) override;

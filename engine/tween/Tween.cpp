@@ -29,7 +29,7 @@ void TweenCore::EnsureStarted() {
 
 bool TweenCore::GoTo(double position) {
     if (TargetGone()) {
-        killed = true;
+        Kill();
         return false;
     }
     if (position < delay) return false;
@@ -59,7 +59,7 @@ void TweenCore::Rewind() {
 void TweenCore::CompleteNow() {
     if (killed) return;
     if (TargetGone()) {
-        killed = true;
+        Kill();
         return;
     }
     EnsureStarted();
@@ -70,7 +70,7 @@ void TweenCore::CompleteNow() {
         GoTo(FullDuration());
     }
     if (killed) return;
-    killed = true;
+    Kill();
     if (onComplete) onComplete();
 }
 
@@ -173,7 +173,9 @@ void Tween::Pause() {
 }
 
 void Tween::Play() {
-    if (core_) core_->playing = true;
+    if (!core_ || core_->playing) return;
+    core_->playing = true;
+    core_->playFired = false;
 }
 
 }  // namespace engine

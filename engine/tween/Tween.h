@@ -57,7 +57,8 @@ public:
     void Rewind();
     // Jumps to the end of the last round (the first one for endless loops), firing OnComplete.
     void CompleteNow();
-    void Kill() { killed = true; }
+    // Ends the tween where it is (a sequence ends its tweens too).
+    virtual void Kill() { killed = true; }
 
 protected:
     // Reads the start values on the first frame after the delay.
@@ -100,6 +101,7 @@ public:
     Tween& SetTarget(const void* target);
     // a scene object: also kills the tween, untouched, once the object is destroyed
     Tween& SetTarget(const Object* target);
+    // after the delay, and again each time the tween plays on after a pause
     Tween& OnPlay(std::function<void()> callback);
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
 void TweenManager::AfterRoutines() {
     const TimeState& time = Engine::Current().time();
     // tweens made by callbacks below start with the next frame
@@ -18,14 +22,14 @@ void TweenManager::AfterRoutines() {
             continue;
         }
         if (!tween->playing) continue;
-        if (!tween->playFired) {
+        // a tween made during this frame starts counting from this frame's end, as a routine would
+        if (tween->createdFrame != time.frameCount)
+            tween->elapsed += tween->unscaled ? time.unscaledDeltaTime : time.deltaTime;
+        if (!tween->playFired && tween->elapsed + kTimeEpsilon >= tween->delay) {
             tween->playFired = true;
             if (tween->onPlay) tween->onPlay();
             if (tween->killed) continue;
         }
-        // a tween made during this frame starts counting from this frame's end, as a routine would
-        if (tween->createdFrame != time.frameCount)
-            tween->elapsed += tween->unscaled ? time.unscaledDeltaTime : time.deltaTime;
         if (tween->GoTo(tween->elapsed) && !tween->killed) {
             tween->Kill();
             if (tween->onComplete) tween->onComplete();

@@ -78,10 +78,12 @@ TEST_F(SequenceTest, ARestartingSequenceRewindsItsTweens) {
 
 TEST_F(SequenceTest, SequenceDelayAndKill) {
     Sequence s = Sequence::Create();
-    s.Append(To(a, 10.0f, 1.0f, "a")).SetDelay(1.0f);
+    Tween inner = To(a, 10.0f, 1.0f, "a");
+    s.Append(inner).SetDelay(1.0f);
     Seconds(1.5);
     EXPECT_NEAR(a, 5.0f, 1e-3f);
     s.Kill();
+    EXPECT_FALSE(inner.IsActive());
     Seconds(1.0);
     EXPECT_NEAR(a, 5.0f, 1e-3f);
     EXPECT_TRUE(log.empty());

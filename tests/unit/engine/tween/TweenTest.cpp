@@ -164,6 +164,21 @@ TEST_F(TweenTest, CallbacksComeInOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"play", "update", "update", "update", "complete"}));
 }
 
+TEST_F(TweenTest, OnPlayComesAfterTheDelayAndAgainWhenPlayingOnAfterAPause) {
+    int plays = 0;
+    Tween t = Linear(10.0f, 1.0f).SetDelay(0.5f).OnPlay([&] { ++plays; });
+    Seconds(0.45);
+    EXPECT_EQ(plays, 0);
+    Seconds(0.1);
+    EXPECT_EQ(plays, 1);
+    t.Pause();
+    Frames(5);
+    t.Play();
+    t.Play();
+    Frames(1);
+    EXPECT_EQ(plays, 2);
+}
+
 TEST_F(TweenTest, SpeedBasedAndRelative) {
     value = 2.0f;
     Tween t = Linear(10.0f, 5.0f).SetSpeedBased().SetRelative();  // 2 -> 12 at 5 per second
