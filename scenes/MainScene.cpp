@@ -9,6 +9,7 @@
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SoundController.h"
 #include "platform/Platform.h"
+#include "scenes/MainSceneUI.h"
 #include "scenes/SceneCurtain.h"
 #include "scenes/SceneNames.h"
 
@@ -53,4 +54,6 @@ void BuildMainScene(engine::Scene&) {
     camera->transform()->LookAt({0.0f, 0.0f, 3.0f});
     camera->AddComponent<engine::Camera>()->fieldOfView = 50.0f;
     engine::GameObject::Create("Directional Light")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+
+    BuildMainSceneUI();
 }

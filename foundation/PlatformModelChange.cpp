@@ -1,0 +1,21 @@
+#include "foundation/PlatformModelChange.h"
+
+namespace {
+
+void SetActive(engine::GameObject* model, bool active) {
+    if (model) model->SetActive(active);
+}
+
+}  // namespace
+
+void PlatformModelChange::Awake() {
+    if (!isDebug) curPlatform = engine::CurrentPlatform();
+    // other platforms keep both models as they are
+    if (curPlatform == engine::RuntimePlatform::Android) {
+        SetActive(androidModel, true);
+        SetActive(IOSModel, false);
+    } else if (curPlatform == engine::RuntimePlatform::IPhonePlayer) {
+        SetActive(androidModel, false);
+        SetActive(IOSModel, true);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+// Tells when the renderers of its object come into and go out of any camera's view, once it has
+// had time to settle after being created.
+class VisibleCatcher : public engine::Component {
+public:
+    float startWorkTimeout = 2.0f;
+
+    engine::Event<> OnVisible;
+    engine::Event<> OnInvisible;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    bool armed_ = false;
+    bool visible_ = false;
+};
