@@ -24,4 +24,11 @@ CoroutineItem DoAfterNextFrameCoroutine(engine::Component* owner, std::function<
     return CoroutineItem(owner, [action] { return AfterNextFrame(action); });
 }
 
+CoroutineItem CheckInternetConnection(engine::Component* owner, std::function<void(bool)> callback, float timeout,
+                                      std::string echoServer) {
+    return CoroutineItem(owner, [callback, timeout, echoServer] {
+        return InternetCheck::CheckInternetConnection(callback, timeout, echoServer);
+    });
+}
+
 }  // namespace CoroutineTemplate

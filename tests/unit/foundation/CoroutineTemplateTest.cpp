@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "foundation/CoroutineTemplate.h"
 #include "support/EngineFixture.h"
@@ -56,6 +58,14 @@ TEST_F(CoroutineTemplateTest, AnItemStopsAndItsCopyRunsTheRoutineAgain) {
     copy.Start();
     Seconds(0.6);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CoroutineTemplateTest, TheInternetCheckRunsOnTheOwnerAndAnswersItsCallback) {
+    // without an HTTP module the check answers at once: no connection
+    std::optional<bool> present;
+    CoroutineTemplate::CheckInternetConnection(component, [&](bool p) { present = p; }, 0.5f, "http://127.0.0.1:9/");
+    ASSERT_TRUE(present.has_value());
+    EXPECT_FALSE(*present);
 }
 
 }  // namespace
