@@ -8,7 +8,6 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-6;
 
 // Time a tween takes inside a sequence (an endless loop counts one round).
 double LengthInSequence(const TweenCore& tween) {
@@ -60,7 +59,7 @@ void SequenceCore::Apply(float e, int round) {
 void SequenceCore::RunTo(double now) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = entries_[i];
-        const bool due = now + kTimeEpsilon >= entry.at;
+        const bool due = now + kTweenTimeEpsilon >= entry.at;
         if (entry.callback) {
             if (due && !entry.done) {
                 entry.done = true;
@@ -77,7 +76,7 @@ void SequenceCore::RunTo(double now) {
             continue;
         }
         // a finished tween leaves its property to the tweens after it
-        if (entry.done && now - entry.at + kTimeEpsilon >= LengthInSequence(*tween)) continue;
+        if (entry.done && now - entry.at + kTweenTimeEpsilon >= LengthInSequence(*tween)) continue;
         if (!entry.reached) {
             entry.reached = true;
             if (tween->onPlay) tween->onPlay();

@@ -8,11 +8,6 @@
 
 namespace engine {
 
-namespace {
-// float frame times add up to a hair under round numbers
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
-
 double TweenCore::FullDuration() const {
     if (loops < 0) return std::numeric_limits<double>::infinity();
     return delay + static_cast<double>(duration) * (loops == 0 ? 1 : loops);
@@ -39,7 +34,7 @@ bool TweenCore::GoTo(double position) {
     int round = 0;
     float t = 1.0f;
     bool done = false;
-    if (duration <= 0.0f || (rounds > 0 && local >= static_cast<double>(duration) * rounds - kTimeEpsilon)) {
+    if (duration <= 0.0f || (rounds > 0 && local >= static_cast<double>(duration) * rounds - kTweenTimeEpsilon)) {
         round = rounds > 0 ? rounds - 1 : 0;
         done = true;
     } else {

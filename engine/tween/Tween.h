@@ -10,6 +10,9 @@ namespace engine {
 class Object;
 struct AnimationCurve;
 
+// Frame times are floats and add up to a hair under round numbers; times this close count as reached.
+inline constexpr double kTweenTimeEpsilon = 1e-6;
+
 // How a looping tween begins its next round.
 enum class LoopType {
     Restart,      // from the start again
@@ -41,7 +44,7 @@ public:
     double elapsed = 0.0;  // since play began, delay included
     int createdFrame = 0;
     bool playing = true;
-    bool playFired = false;
+    bool playFired = false;  // OnPlay delivered since play began or resumed
     bool killed = false;
     bool inSequence = false;
 
@@ -116,7 +119,6 @@ public:
     bool IsActive() const { return core_ && !core_->killed; }
     bool IsPlaying() const { return IsActive() && core_->playing; }
     float Duration() const { return core_ ? core_->duration : 0.0f; }
-    float Elapsed() const { return core_ ? static_cast<float>(core_->elapsed) : 0.0f; }
 
     const std::shared_ptr<TweenCore>& core() const { return core_; }
 

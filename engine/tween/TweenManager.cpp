@@ -6,10 +6,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
-
 void TweenManager::AfterRoutines() {
     const TimeState& time = Engine::Current().time();
     // tweens made by callbacks below start with the next frame
@@ -25,7 +21,7 @@ void TweenManager::AfterRoutines() {
         // a tween made during this frame starts counting from this frame's end, as a routine would
         if (tween->createdFrame != time.frameCount)
             tween->elapsed += tween->unscaled ? time.unscaledDeltaTime : time.deltaTime;
-        if (!tween->playFired && tween->elapsed + kTimeEpsilon >= tween->delay) {
+        if (!tween->playFired && tween->elapsed + kTweenTimeEpsilon >= tween->delay) {
             tween->playFired = true;
             if (tween->onPlay) tween->onPlay();
             if (tween->killed) continue;
