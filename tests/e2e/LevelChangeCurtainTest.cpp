@@ -81,7 +81,9 @@ protected:
             session->Step();
             if (road.showFade && !road.opened) {
                 if (!Blocked()) road.opened = Frame();
-                if (!road.loaded) ASSERT_TRUE(Blocked()) << "input reached the game while the level changed";
+                if (!road.loaded) {
+                    ASSERT_TRUE(Blocked()) << "input reached the game while the level changed";
+                }
             }
             if (road.opened) return;
         }
