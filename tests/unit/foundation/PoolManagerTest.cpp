@@ -79,6 +79,15 @@ TEST_F(PoolManagerTest, ATimedReturnHappensOnceAfterTheFirstCall) {
     EXPECT_FALSE(text->destroyActivated);
 }
 
+TEST_F(PoolManagerTest, ACopyDestroyedWithItsSceneIsNotHandedOut) {
+    manager->CreatePool(damageText, 2);
+    engine::Transform* holder = manager->transform()->Find("DamageText pool");
+    engine::Destroy(holder->GetChild(0)->gameObject());
+    Frames(1);
+    EXPECT_EQ(manager->ReuseObject<DamageText>(damageText, {}, noTurn), nullptr);
+    EXPECT_NE(manager->ReuseObject<DamageText>(damageText, {}, noTurn), nullptr);
+}
+
 TEST_F(PoolManagerTest, TheGeneratorFillsItsPoolsOnItsFirstFrame) {
     auto* generator = engine::GameObject::Create("Pools")->AddComponent<PoolGenerator>();
     generator->pools = {{"DamageText", damageText, 3}};
