@@ -17,6 +17,15 @@ std::filesystem::path FreshSaveDir(const std::string& name) {
     return dir;
 }
 
+// The program's own run: a save folder on disk, 600 headless frames (the boot takes about 1.5 s).
+GameOptions HeadlessRun(const std::filesystem::path& saveDir) {
+    GameOptions options;
+    options.headless = true;
+    options.frames = 600;
+    options.saveDir = saveDir.string();
+    return options;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -28,11 +37,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 TEST(ProgramRun, FirstRunReachesTheMergeLevelAndWritesNoSaveRecord) {
     const auto dir = FreshSaveDir("first-run");
     {
-        GameOptions options;
-        options.headless = true;
-        options.frames = 600;
-        options.saveDir = dir.string();
-        GameSession session(options);
+        GameSession session(HeadlessRun(dir));
         ASSERT_EQ(session.Start(), "");
         EXPECT_EQ(session.Run(), 0);
         EXPECT_EQ(session.engine().scenes().GetActiveScene()->name(), "Merge");
@@ -48,11 +53,7 @@ TEST(ProgramRun, FirstRunReachesTheMergeLevelAndWritesNoSaveRecord) {
 TEST(ProgramRun, QuittingFlushesWhatTheGameWrote) {
     const auto dir = FreshSaveDir("flush");
     {
-        GameOptions options;
-        options.headless = true;
-        options.frames = 600;
-        options.saveDir = dir.string();
-        GameSession session(options);
+        GameSession session(HeadlessRun(dir));
         ASSERT_EQ(session.Start(), "");
         session.Run();
         SLS::Data().GameData.Coins.SetValue(25);  // saved to the store, not yet on disk
