@@ -296,6 +296,8 @@ void GLDevice::BindTexture(const Texture* texture, int unit) {
     if (!h.IsLive()) {
         h.kind = GpuHandle::TextureImage;
         h.context = gpu::LiveContext();
+        // a texture uploaded to an earlier window's context starts empty in this one
+        h.version = 0;
         glGenTextures(1, &h.ids[0]);
     }
     glBindTexture(GL_TEXTURE_2D, h.ids[0]);

@@ -60,10 +60,22 @@ TEST(MainSceneScreenshotTest, LabelsAndTapHintAreDrawnOverTheFloor) {
 
     GameOptions options;
     options.headless = false;
-    options.screenshot = shot.string();
     const auto saveDir = std::filesystem::temp_directory_path() / ("bb-main-screens-" + std::to_string(::getpid()));
     std::filesystem::create_directories(saveDir);
     options.saveDir = saveDir.string();
+    {
+        // an earlier window that drew the interface's sprites and letters: the shared textures
+        // must show again in the next window's context
+        GameSession earlier(options, std::make_unique<engine::MemoryStore>());
+        std::string error;
+        {
+            testsupport::LeakCheckPause pause;
+            error = earlier.Start();
+        }
+        if (!error.empty()) GTEST_SKIP() << "no OpenGL window: " << error;
+        for (int frame = 0; frame < 30; ++frame) earlier.Step();
+    }
+    options.screenshot = shot.string();
     {
         GameSession session(options, std::make_unique<engine::MemoryStore>());
         std::string error;
