@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UITweens.h"
 
 void FaderBlackScreenAnimation::StopFades() {
     engine::DOKill(fadeImage.get());
@@ -9,8 +10,8 @@ void FaderBlackScreenAnimation::StopFades() {
 }
 
 void FaderBlackScreenAnimation::SetAlpha(float alpha) {
-    SceneFaderFades::SetAlpha(fadeImage.get(), alpha);
-    SceneFaderFades::SetAlpha(loadingText.get(), alpha);
+    if (fadeImage) fadeImage->color.a = alpha;
+    if (loadingText) loadingText->alpha = alpha;
 }
 
 void FaderBlackScreenAnimation::Show(std::function<void()> callback) {
@@ -22,8 +23,8 @@ void FaderBlackScreenAnimation::Show(std::function<void()> callback) {
 
 void FaderBlackScreenAnimation::Hide(std::function<void()> callback) {
     StopFades();
-    SceneFaderFades::FadeAlpha(loadingText.get(), 0.0f, fadeTime);
-    engine::Tween fade = SceneFaderFades::FadeAlpha(fadeImage.get(), 0.0f, fadeTime);
+    if (loadingText) engine::ui::DOFade(loadingText.get(), 0.0f, fadeTime);
+    engine::Tween fade = fadeImage ? engine::ui::DOFade(fadeImage.get(), 0.0f, fadeTime) : engine::Tween{};
     if (!fade.IsActive()) {
         if (callback) callback();
         return;

@@ -1,5 +1,8 @@
 #pragma once
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "foundation/ISceneFaderAnimation.h"
 
 // The black-screen curtain: closes at once, opens with a fade.

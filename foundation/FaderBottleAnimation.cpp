@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UITweens.h"
 #include "foundation/Extensions.h"
 
 namespace {
@@ -57,15 +58,15 @@ void FaderBottleAnimation::HideImmediately() {
 }
 
 void FaderBottleAnimation::SetDecorAlpha(float alpha) {
-    SceneFaderFades::SetAlpha(logo.get(), alpha);
-    SceneFaderFades::SetAlpha(banochki.get(), alpha);
-    SceneFaderFades::SetAlpha(loadingText.get(), alpha);
+    if (logo) logo->color.a = alpha;
+    if (banochki) banochki->alpha = alpha;
+    if (loadingText) loadingText->alpha = alpha;
 }
 
 void FaderBottleAnimation::FadeDecor(float alpha, float duration) {
-    SceneFaderFades::FadeAlpha(logo.get(), alpha, duration);
-    SceneFaderFades::FadeAlpha(banochki.get(), alpha, duration);
-    SceneFaderFades::FadeAlpha(loadingText.get(), alpha, duration);
+    if (logo) engine::ui::DOFade(logo.get(), alpha, duration);
+    if (banochki) engine::ui::DOFade(banochki.get(), alpha, duration);
+    if (loadingText) engine::ui::DOFade(loadingText.get(), alpha, duration);
 }
 
 engine::Routine FaderBottleAnimation::ShowRoutine(std::function<void()> callback) {
@@ -75,7 +76,7 @@ engine::Routine FaderBottleAnimation::ShowRoutine(std::function<void()> callback
         const float r = Extensions::GetRandom(minMaxMoveTime);
         engine::Transform* bottleTransform = b->transform();
         // pops in, then grows to cover the screen
-        SceneFaderFades::FadeAlpha(b.get(), 1.0f, r / 10.0f).OnComplete([bottleTransform, r] {
+        engine::ui::DOFade(b.get(), 1.0f, r / 10.0f).OnComplete([bottleTransform, r] {
             engine::DOScale(bottleTransform, kCoverScale, 0.9f * r).SetEase(engine::Ease::InQuart);
         });
     }

@@ -3,8 +3,11 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "foundation/ISceneFaderAnimation.h"
 
 // The bottle curtain: bottles pop up and grow until they cover the screen, then the logo, the

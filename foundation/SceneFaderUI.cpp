@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UITweens.h"
 #include "foundation/GameC.h"
-#include "foundation/ISceneFaderAnimation.h"
 
 namespace Harlix::UI {
 
@@ -27,9 +27,11 @@ void SceneFaderUI::OnDestroy() {
 void SceneFaderUI::SetOpaque() {
     // a fade still running would uncover the next level's loading
     engine::DOKill(fadeImage.get());
-    SceneFaderFades::SetAlpha(fadeImage.get(), 1.0f);
+    if (fadeImage) fadeImage->color.a = 1.0f;
 }
 
-void SceneFaderUI::FadeOut() { SceneFaderFades::FadeAlpha(fadeImage.get(), 0.0f, fadeTime); }
+void SceneFaderUI::FadeOut() {
+    if (fadeImage) engine::ui::DOFade(fadeImage.get(), 0.0f, fadeTime);
+}
 
 }  // namespace Harlix::UI

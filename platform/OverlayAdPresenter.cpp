@@ -4,11 +4,11 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/OverlayWidgets.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace platform {
 
-namespace w = widgets;
+namespace w = engine::ui::UIBuilder;
 
 namespace {
 

@@ -1,19 +1,18 @@
 #include "scenes/BootScene.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Sprites.h"
+#include "engine/ui/UIBuilder.h"
 #include "foundation/FaderBottleAnimation.h"
 #include "foundation/LoadingSceneController.h"
-#include "platform/OverlayWidgets.h"
+#include "scenes/SceneCurtain.h"
 #include "scenes/SceneNames.h"
 #include "services/NativeAdManger.h"
 
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::ui::UIBuilder;
 using engine::Color;
 using engine::ui::RectTransform;
 
@@ -25,35 +24,9 @@ const Color kDark = Color::FromHex("#2B3A55");
 const Color kGreen = Color::FromHex("#4CC25A");
 const Color kRed = Color::FromHex("#E8574A");
 
-// The boot's own bottle curtain, open: it covers the switch into the main scene, whose curtain
-// starts closed.
+// The bottle curtain, open: it covers the switch into the main scene, whose curtain starts closed.
 void AddBottleCurtain(LoadingSceneController& controller, engine::Transform* parent) {
-    RectTransform* curtain = w::FullRect("BottleCurtain", parent);
-    auto* animation = curtain->gameObject()->AddComponent<FaderBottleAnimation>();
-    animation->minMaxMoveTime = {0.3f, 0.6f};
-    const struct {
-        glm::vec2 anchor;
-        const char* colour;
-    } bottles[] = {{{0.25f, 0.7f}, "#36B3F2"}, {{0.75f, 0.65f}, "#5AD65A"}, {{0.5f, 0.45f}, "#FFC833"},
-                   {{0.2f, 0.25f}, "#D95AD9"}, {{0.8f, 0.25f}, "#FF7F4D"}};
-    for (const auto& b : bottles) {
-        RectTransform* bottle = w::Rect("Bottle", curtain, b.anchor, b.anchor, {260, 480});
-        w::Panel(w::Rect("Body", bottle, {0.5f, 0.38f}, {0.5f, 0.38f}, {260, 370}), Color::FromHex(b.colour));
-        w::Panel(w::Rect("Neck", bottle, {0.5f, 0.85f}, {0.5f, 0.85f}, {110, 110}), Color::FromHex(b.colour));
-        w::Panel(w::Rect("Cap", bottle, {0.5f, 0.97f}, {0.5f, 0.97f}, {130, 46}), kRed);
-        animation->bottle.emplace_back(bottle->gameObject()->AddComponent<engine::ui::CanvasGroup>());
-    }
-    animation->logo = w::Panel(w::Rect("Logo", curtain, {0.5f, 0.62f}, {0.5f, 0.62f}, {380, 380}), Color::white, false);
-    animation->logo->sprite = engine::ui::Sprites::Star();
-    RectTransform* jars = w::Rect("Banochki", curtain, {0.5f, 0.3f}, {0.5f, 0.3f}, {760, 130});
-    for (int i = 0; i < 5; ++i) {
-        const float x = 0.1f + 0.2f * static_cast<float>(i);
-        w::Panel(w::Rect("Jar", jars, {x, 0.5f}, {x, 0.5f}, {110, 130}), Color::FromHex("#B8F0FF"));
-    }
-    animation->banochki = jars->gameObject()->AddComponent<engine::ui::CanvasGroup>();
-    RectTransform* label = w::Rect("LoadingText", curtain, {0.5f, 0.15f}, {0.5f, 0.15f}, {900, 120});
-    w::Label(label, "正在加载", 60);
-    animation->loadingText = label->gameObject()->AddComponent<engine::ui::CanvasGroup>();
+    FaderBottleAnimation* animation = BuildBottleCurtain(parent, {0.3f, 0.6f});
     animation->HideImmediately();
     controller.fadeAnim = animation;
 }
@@ -132,6 +105,7 @@ void AddNativeAdManger() {
 }  // namespace
 
 void BuildBootScene(engine::Scene&) {
+    w::EnsureEventSystem();
     AddNativeAdManger();
     auto* controller = engine::GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     controller->loadingStopPoint = {0.3f, 0.6f, 0.8f};

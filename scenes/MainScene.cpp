@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/UIBuilder.h"
 #include "foundation/GameC.h"
 #include "foundation/InputSystem.h"
 #include "foundation/LevelsController.h"
@@ -55,5 +56,7 @@ void BuildMainScene(engine::Scene&) {
     camera->AddComponent<engine::Camera>()->fieldOfView = 50.0f;
     engine::GameObject::Create("Directional Light")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
 
+    // started after the boot, the boot's event system serves this scene too
+    engine::ui::UIBuilder::EnsureEventSystem();
     BuildMainSceneUI();
 }

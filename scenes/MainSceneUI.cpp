@@ -14,11 +14,11 @@
 #include "foundation/Scaler.h"
 #include "foundation/TutorialController.h"
 #include "foundation/TutorialItem.h"
-#include "platform/OverlayWidgets.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace {
 
-namespace w = platform::widgets;
+namespace w = engine::ui::UIBuilder;
 using engine::Color;
 using engine::ui::RectTransform;
 
@@ -29,16 +29,7 @@ const Color kHintPlate{1.0f, 0.97f, 0.88f, 0.92f};
 const Color kHintText = Color::FromHex("#2B3A55");
 
 // The screens only show: touches go through them to the scene.
-engine::ui::Image* Plate(RectTransform* rect, const Color& colour) {
-    engine::ui::Image* image = w::Panel(rect, colour);
-    image->raycastTarget = false;
-    return image;
-}
-engine::ui::Text* Caption(RectTransform* rect, const std::string& text, int fontSize, const Color& colour = Color::white) {
-    engine::ui::Text* label = w::Label(rect, text, fontSize, colour);
-    label->raycastTarget = false;
-    return label;
-}
+using w::PassThrough;
 
 // A screen object filling the canvas, with its content rectangle.
 template <class Screen>
@@ -54,14 +45,14 @@ Harlix::UI::CoinsUI* AddCoins(engine::Transform* canvas) {
     RectTransform* content = nullptr;
     auto* coins = AddScreen<Harlix::UI::CoinsUI>("CoinsUI", canvas, content);
     RectTransform* plate = w::Rect("CoinsPlate", content, {0.15f, 0.93f}, {0.15f, 0.93f}, {280, 100});
-    Plate(plate, kPlate);
+    PassThrough(w::Panel(plate, kPlate));
     RectTransform* icon = w::Rect("CoinIcon", plate, {0.0f, 0.5f}, {0.0f, 0.5f}, {96, 96});
     icon->SetAnchoredPosition({40, 0});
-    engine::ui::Image* coin = Plate(icon, Color::white);
+    engine::ui::Image* coin = PassThrough(w::Panel(icon, Color::white));
     coin->sprite = engine::ui::Sprites::Coin();
     coin->type = engine::ui::Image::Type::Simple;
     RectTransform* number = w::Rect("CoinsText", plate, {0.3f, 0.0f}, {1.0f, 1.0f}, {-20, 0});
-    coins->coinsText = Caption(number, "", 60);
+    coins->coinsText = PassThrough(w::Label(number, "", 60));
     return coins;
 }
 
@@ -69,15 +60,15 @@ Harlix::UI::LevelUI* AddLevel(engine::Transform* canvas) {
     RectTransform* content = nullptr;
     auto* level = AddScreen<Harlix::UI::LevelUI>("LevelUI", canvas, content);
     RectTransform* plate = w::Rect("LevelPlate", content, {0.5f, 0.93f}, {0.5f, 0.93f}, {420, 110});
-    Plate(plate, kPlate);
-    level->levelText = Caption(w::FullRect("LevelText", plate), "", 64);
+    PassThrough(w::Panel(plate, kPlate));
+    level->levelText = PassThrough(w::Label(w::FullRect("LevelText", plate), "", 64));
     level->levelFormat = "Level {0}";
     return level;
 }
 
 void AddFrameCounter(engine::Transform* canvas) {
     RectTransform* rect = w::Rect("FPSCounter", canvas, {0.93f, 0.975f}, {0.93f, 0.975f}, {120, 60});
-    rect->gameObject()->AddComponent<Harlix::UI::FPSCounter>()->counterText = Caption(rect, "", 36);
+    rect->gameObject()->AddComponent<Harlix::UI::FPSCounter>()->counterText = PassThrough(w::Label(rect, "", 36));
 }
 
 // The tap hint shown when a level opens: a soft plate with its text and a pulsing ring for the finger.
@@ -85,10 +76,10 @@ void AddTapHints(engine::Transform* canvas) {
     RectTransform* root = w::FullRect("TutorialController", canvas);
     auto* controller = root->gameObject()->AddComponent<Harlix::UI::TutorialController>();
     RectTransform* hint = w::Rect("TapHint", root, {0.5f, 0.4f}, {0.5f, 0.4f}, {760, 130});
-    Plate(hint, kHintPlate);
-    Caption(w::Rect("Text", hint, {0.18f, 0.0f}, {1.0f, 1.0f}), "点击屏幕开始", 58, kHintText)->outlineWidth = 0.0f;
+    PassThrough(w::Panel(hint, kHintPlate));
+    PassThrough(w::Label(w::Rect("Text", hint, {0.18f, 0.0f}, {1.0f, 1.0f}), "点击屏幕开始", 58, kHintText))->outlineWidth = 0.0f;
     RectTransform* ring = w::Rect("Finger", hint, {0.1f, 0.5f}, {0.1f, 0.5f}, {96, 96});
-    engine::ui::Image* circle = Plate(ring, Color::FromHex("#FFB437"));
+    engine::ui::Image* circle = PassThrough(w::Panel(ring, Color::FromHex("#FFB437")));
     circle->sprite = engine::ui::Sprites::Ring();
     circle->type = engine::ui::Image::Type::Simple;
     auto* pulse = ring->gameObject()->AddComponent<Scaler>();
