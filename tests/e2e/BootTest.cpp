@@ -22,8 +22,7 @@
 #include "engine/ui/Button.h"
 #include "platform/OverlayAdPresenter.h"
 #include "support/EngineFixture.h"
-#include "support/PngReader.h"
-#include "support/VirtualDisplay.h"
+#include "support/WindowedGameTest.h"
 #include "unit/platform/TempFolder.h"
 
 namespace {
@@ -261,68 +260,45 @@ TEST(LoadingScreen, DotsCycleFromNoneToThree) {
               (std::vector<std::string>{"Loading", "Loading.", "Loading..", "Loading...", "Loading"}));
 }
 
-TEST(BootWindow, ARewardedAdvertisementIsAnOverlayThatCanBeWatchedOrClosedWithAToast) {
-    testsupport::VirtualDisplay display;
-    if (!display.ok()) GTEST_SKIP() << display.error();
-    const auto folder = std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path shot = folder / "rewarded-overlay.png";
-    std::filesystem::remove(shot);
-    TempFolder save;
-    GameOptions options;
-    options.headless = false;
-    options.screenshot = shot.string();
-    options.saveDir = save.path();
-    GameSession session(options, std::make_unique<engine::MemoryStore>());
-    std::string error;
-    {
-        testsupport::LeakCheckPause pause;
-        error = session.Start();
-    }
-    if (!error.empty()) GTEST_SKIP() << "no OpenGL window: " << error;
-    auto& scenes = session.engine().scenes();
-    for (int frame = 0; frame < 60 * 30 && scenes.GetActiveScene()->name() != "Merge"; ++frame) session.Step();
-    ASSERT_EQ(scenes.GetActiveScene()->name(), "Merge");
-    for (int frame = 0; frame < 60 * 2; ++frame) session.Step();
+class BootWindow : public testsupport::WindowedGameTest {};
+
+TEST_F(BootWindow, ARewardedAdvertisementIsAnOverlayThatCanBeWatchedOrClosedWithAToast) {
+    if (!OpenWindow("rewarded-overlay.png")) return;
+    StepUntilTheMergeLevel();
+    ASSERT_EQ(ActiveSceneName(), "Merge");
+    StepFrames(60 * 2);
 
     NativeAdManger* ads = NativeAdManger::Instance();
     ASSERT_NE(ads, nullptr);
     int paid = 0, failed = 0;
     // watched to the end
     ads->OpenAd("item_mfzs", [&] { ++paid; }, [&] { ++failed; });
-    for (int frame = 0; frame < 60 * 6; ++frame) session.Step();
+    StepFrames(60 * 6);
     EXPECT_EQ(paid, 1);
     // closed early: the toast says it was not watched to the end
     ads->OpenAd("item_mfzs", [&] { ++paid; }, [&] { ++failed; });
-    for (int frame = 0; frame < 30; ++frame) session.Step();
+    StepFrames(30);
     auto* overlay = engine::FindObjectOfType<platform::RewardedAdOverlay>();
     ASSERT_NE(overlay, nullptr);
     overlay->gameObject()->GetComponentInChildren<engine::ui::Button>()->onClick.Invoke();
-    for (int frame = 0; frame < 3; ++frame) session.Step();
+    StepFrames(3);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(ads->cur_tip, "视频广告未观看完整！");
     // a third one stays on screen for the picture, the toast still rising above it
     ads->OpenAd("item_mfzs", nullptr, nullptr);
-    for (int frame = 0; frame < 12; ++frame) session.Step();
+    StepFrames(12);
     ads->PopTip("视频广告未加载完成，请稍后再试！");
-    for (int frame = 0; frame < 20; ++frame) session.Step();
-    session.engine().RequestQuit();
-    ASSERT_EQ(session.Run(), 0);
+    StepFrames(20);
+    ASSERT_EQ(QuitAndRun(), 0);
 
-    const testsupport::PngImage image = testsupport::ReadPng(shot.string());
+    const testsupport::PngImage image = Screenshot();
     ASSERT_TRUE(image.ok) << image.error;
-    const auto dark = [](uint32_t p) { return (p >> 24) < 40 && ((p >> 16) & 0xFF) < 40 && ((p >> 8) & 0xFF) < 60; };
-    EXPECT_TRUE(dark(image.Pixel(image.width / 10, image.height / 2)));  // the shade covers the screen
-    bool yellowTitle = false, redButton = false;
-    for (int y = 0; y < image.height; y += 2)
-        for (int x = 0; x < image.width; x += 2) {
-            const uint32_t p = image.Pixel(x, y);
-            const int r = p >> 24, g = (p >> 16) & 0xFF, b = (p >> 8) & 0xFF;
-            yellowTitle |= r > 220 && g > 180 && b < 120;
-            redButton |= r > 180 && g < 110 && b < 110;
-        }
-    EXPECT_TRUE(yellowTitle);
-    EXPECT_TRUE(redButton);
+    // the shade covers the screen
+    const testsupport::Rgb shade = image.At(image.width / 10, image.height / 2);
+    EXPECT_TRUE(shade.r < 40 && shade.g < 40 && shade.b < 60);
+    // the yellow title and the red button
+    EXPECT_TRUE(image.Any([](testsupport::Rgb c) { return c.r > 220 && c.g > 180 && c.b < 120; }));
+    EXPECT_TRUE(image.Any([](testsupport::Rgb c) { return c.r > 180 && c.g < 110 && c.b < 110; }));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,9 +10,7 @@
 #include "app/GameSession.h"
 #include "characters/ItemType.h"
 #include "engine/render/Camera.h"
-#include "engine/store/MemoryStore.h"
-#include "support/PngReader.h"
-#include "support/VirtualDisplay.h"
+#include "support/WindowedGameTest.h"
 
 namespace {
 
@@ -28,9 +26,8 @@ Cell CellAround(const testsupport::PngImage& image, const std::string& name, glm
         for (int dx = -half; dx < half; ++dx) {
             const int x = std::clamp(static_cast<int>(centre.x) + dx, 0, image.width - 1);
             const int y = std::clamp(static_cast<int>(centre.y) + dy, 0, image.height - 1);
-            const uint32_t p = image.Pixel(x, y);
-            cell.rgb.insert(cell.rgb.end(), {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF),
-                                             static_cast<int>((p >> 8) & 0xFF)});
+            const testsupport::Rgb c = image.At(x, y);
+            cell.rgb.insert(cell.rgb.end(), {c.r, c.g, c.b});
         }
     return cell;
 }
@@ -49,24 +46,16 @@ std::size_t Shades(const Cell& cell) {
     return shades.size();
 }
 
-TEST(GalleryScreenshotTest, EveryKindRendersAsACharacterAndAsAnItemAndEachLooksItsOwn) {
-    testsupport::VirtualDisplay display;
-    if (!display.ok()) GTEST_SKIP() << display.error();
-    const auto folder = std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path shot = folder / "gallery.png";
-    std::filesystem::remove(shot);
+class GalleryScreenshotTest : public testsupport::WindowedGameTest {};
 
-    GameOptions options;
-    options.headless = false;
-    options.gallery = true;
-    options.frames = 30;
-    options.screenshot = shot.string();
-    options.saveDir = std::filesystem::temp_directory_path().string();
-    GameSession session(options, std::make_unique<engine::MemoryStore>());
-    if (const std::string error = session.Start(); !error.empty()) GTEST_SKIP() << "no OpenGL window: " << error;
-    ASSERT_EQ(session.Run(), 0);
-    const testsupport::PngImage image = testsupport::ReadPng(shot.string());
+TEST_F(GalleryScreenshotTest, EveryKindRendersAsACharacterAndAsAnItemAndEachLooksItsOwn) {
+    const bool open = OpenWindow("gallery.png", [](GameOptions& options) {
+        options.gallery = true;
+        options.frames = 30;
+    });
+    if (!open) return;
+    ASSERT_EQ(session->Run(), 0);
+    const testsupport::PngImage image = Screenshot();
     ASSERT_TRUE(image.ok) << image.error;
 
     engine::Camera* camera = engine::Camera::main();

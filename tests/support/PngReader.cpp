@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace testsupport {
 
@@ -30,6 +31,33 @@ PngImage Fail(const std::string& why) {
 uint32_t PngImage::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     return U32(&rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4]);
+}
+
+Rgb PngImage::At(int x, int y) const {
+    const uint32_t p = Pixel(x, y);
+    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF)};
+}
+
+int PngImage::Count(Area area, const std::function<bool(Rgb)>& accepts) const {
+    int count = 0;
+    for (int y = area.y - area.height / 2; y < area.y + area.height / 2; ++y)
+        for (int x = area.x - area.width / 2; x < area.x + area.width / 2; ++x)
+            if (accepts(At(x, y))) ++count;
+    return count;
+}
+
+bool PngImage::Any(const std::function<bool(Rgb)>& accepts) const {
+    for (int y = 0; y < height; y += 2)
+        for (int x = 0; x < width; x += 2)
+            if (accepts(At(x, y))) return true;
+    return false;
+}
+
+std::size_t PngImage::Shades(int step) const {
+    std::set<uint32_t> shades;
+    for (int y = 0; y < height; y += step)
+        for (int x = 0; x < width; x += step) shades.insert(Pixel(x, y));
+    return shades.size();
 }
 
 PngImage DecodePng(const std::vector<uint8_t>& bytes) {
