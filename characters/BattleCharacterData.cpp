@@ -10,7 +10,7 @@ float WithBonus(float value, float bonusPercent) { return value + (value / 100.0
 }  // namespace
 
 BattleCharacterData& BattleCharacterData::Init(const MergeCharacterData& data) {
-    CopyRecordFields(data);
+    CopyRecordFields(data, Bonus::Copied);
     Calculate();
     return *this;
 }

@@ -20,17 +20,14 @@ MergeCharacterData& MergeCharacterData::Init(const std::string& characterName, c
 }
 
 MergeCharacterData& MergeCharacterData::Init(const BattleCharacterData& data) {
-    CopyRecordFields(data);
+    CopyRecordFields(data, Bonus::Copied);
     return *this;
 }
 
-void MergeCharacterData::CopyRecordFields(const MergeCharacterData& data) {
-    rarity = data.rarity;
-    mythicalAddData = data.mythicalAddData;
-    addStatsData = data.addStatsData;
-    bonusStatsData = data.bonusStatsData;
-    characterName = data.characterName;
-    mainType = data.mainType;
-    weaponType = data.weaponType;
-    textureType = data.textureType;
+void MergeCharacterData::CopyRecordFields(const MergeCharacterData& data, Bonus bonus) {
+    // read first: the source may be this record
+    const AddStatsData bonusStats = bonus == Bonus::Copied ? data.bonusStatsData : AddStatsData{};
+    Init(data.characterName, data.mainType, data.weaponType, data.textureType, data.rarity, data.mythicalAddData,
+         data.addStatsData);
+    bonusStatsData = bonusStats;
 }

@@ -30,5 +30,7 @@ public:
     MergeCharacterData& Init(const BattleCharacterData& data);
 
 protected:
-    void CopyRecordFields(const MergeCharacterData& data);
+    enum class Bonus { Copied, Zeroed };
+    // Copies the record fields of another record; its bonus percentages too, or they become 0.
+    void CopyRecordFields(const MergeCharacterData& data, Bonus bonus);
 };

@@ -104,6 +104,31 @@ TEST(StatModel, MythicInitDropsBonusPercentages) {
     EXPECT_EQ(mythic.mythicalAddData.element, ElementData::ElementType::Rock);
 }
 
+TEST(StatModel, CopiesThroughABattleRecordKeepAllEightFieldsWithTheBonus) {
+    const InventoryItemData body = StatItem(30, 3), weapon = StatItem(60, 6), texture = StatItem(90, 9);
+    MergeCharacterData record;
+    record.Init("Brawler", &body, &weapon, &texture, {RarityEnum::Epic, {}}, {ElementData::ElementType::Rock, 7},
+                {.hp = 5});
+    record.bonusStatsData.damage = 20;
+    BattleCharacterData battle;
+    battle.Init(record);
+    MergeCharacterData copy;
+    copy.Init(battle);
+    EXPECT_EQ(copy.characterName, "Brawler");
+    EXPECT_EQ(copy.mainType, &body);
+    EXPECT_EQ(copy.weaponType, &weapon);
+    EXPECT_EQ(copy.textureType, &texture);
+    EXPECT_EQ(copy.rarity.rarity, RarityEnum::Epic);
+    EXPECT_EQ(copy.mythicalAddData.element, ElementData::ElementType::Rock);
+    EXPECT_FLOAT_EQ(copy.mythicalAddData.xp, 7.0f);
+    EXPECT_FLOAT_EQ(copy.addStatsData.hp, 5.0f);
+    EXPECT_FLOAT_EQ(copy.bonusStatsData.damage, 20.0f);
+    // a record copied onto itself stays as it was
+    battle.Init(battle);
+    EXPECT_EQ(battle.characterName, "Brawler");
+    EXPECT_FLOAT_EQ(battle.bonusStatsData.damage, 20.0f);
+}
+
 TEST(StatModel, CritTestAgainstDrawFromZeroToNinetyNine) {
     BattleCharacterData battle;
     engine::Random::InitState(7);
