@@ -26,28 +26,21 @@ struct Roster {
     FIELDS(characters)
 };
 
-void BM_JsonWriteRecord(benchmark::State& state) {
-    const StatsRow row;
-    for (auto _ : state) benchmark::DoNotOptimize(engine::ToJson(row));
+// Value is a single record (StatsRow) or a list of them (Roster).
+template <class Value>
+void BM_JsonWrite(benchmark::State& state) {
+    const Value value;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::ToJson(value));
 }
-BENCHMARK(BM_JsonWriteRecord);
+BENCHMARK_TEMPLATE(BM_JsonWrite, StatsRow);
+BENCHMARK_TEMPLATE(BM_JsonWrite, Roster);
 
-void BM_JsonReadRecord(benchmark::State& state) {
-    const std::string text = engine::ToJson(StatsRow{});
-    for (auto _ : state) benchmark::DoNotOptimize(engine::FromJson<StatsRow>(text));
+template <class Value>
+void BM_JsonRead(benchmark::State& state) {
+    const std::string text = engine::ToJson(Value{});
+    for (auto _ : state) benchmark::DoNotOptimize(engine::FromJson<Value>(text));
 }
-BENCHMARK(BM_JsonReadRecord);
-
-void BM_JsonWriteList(benchmark::State& state) {
-    const Roster roster;
-    for (auto _ : state) benchmark::DoNotOptimize(engine::ToJson(roster));
-}
-BENCHMARK(BM_JsonWriteList);
-
-void BM_JsonReadList(benchmark::State& state) {
-    const std::string text = engine::ToJson(Roster{});
-    for (auto _ : state) benchmark::DoNotOptimize(engine::FromJson<Roster>(text));
-}
-BENCHMARK(BM_JsonReadList);
+BENCHMARK_TEMPLATE(BM_JsonRead, StatsRow);
+BENCHMARK_TEMPLATE(BM_JsonRead, Roster);
 
 }  // namespace
