@@ -7,9 +7,9 @@
 #include "characters/NameAndFlagGenerator.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
-#include "engine/store/Store.h"
 #include "foundation/SaveLoadSystem.h"
 #include "support/EngineFixture.h"
+#include "support/MemoryPrefs.h"
 
 namespace {
 
@@ -17,14 +17,13 @@ using namespace CharacterTestAssets;
 
 class CharacterGeneratorScene : public testsupport::EngineTest {
 protected:
-    engine::MemoryStore store;
+    testsupport::MemoryPrefs store;
     FakeTexts texts;
     DataHolderAssets assets = Assets();
     CharacterGenerator* generator = nullptr;
     MergeCharacterGeneratorRule* rule = nullptr;
 
     void SetUp() override {
-        engine::SetPrefs(&store);
         engine::GameObject::Create("SaveLoadSystem")->AddComponent<SaveLoadSystem>();
         SLS::Data().CharactersData.characters.clear();
         engine::GameObject* object = engine::GameObject::Create("CharacterGenerator");
@@ -34,7 +33,6 @@ protected:
         generator->assets = &assets;
         assets.mythicLevelsData.defaultNeedXP = 100.0f;
     }
-    void TearDown() override { engine::SetPrefs(nullptr); }
 };
 
 TEST_F(CharacterGeneratorScene, FindsItsRuleAndSavesEachNewCharacter) {

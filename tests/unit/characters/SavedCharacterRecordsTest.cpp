@@ -3,7 +3,7 @@
 #include "CharacterTestAssets.h"
 #include "characters/CharactersData.h"
 #include "characters/InventoryData.h"
-#include "engine/store/Store.h"
+#include "support/MemoryPrefs.h"
 
 namespace {
 
@@ -11,10 +11,8 @@ using namespace CharacterTestAssets;
 
 class SavedCharacterRecords : public ::testing::Test {
 protected:
-    engine::MemoryStore store;
+    testsupport::MemoryPrefs store;
     DataHolderAssets assets = Assets();
-    void SetUp() override { engine::SetPrefs(&store); }
-    void TearDown() override { engine::SetPrefs(nullptr); }
 };
 
 TEST_F(SavedCharacterRecords, FirstRunListsAreEmptyAndLoadingWritesNothing) {

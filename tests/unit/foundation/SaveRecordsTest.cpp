@@ -1,16 +1,14 @@
 #include <string>
 
-#include "engine/store/Store.h"
 #include "foundation/SaveLoadSystem.h"
 #include "support/EngineFixture.h"
+#include "support/MemoryPrefs.h"
 
 namespace {
 
 class SaveRecords : public testsupport::EngineTest {
 protected:
-    engine::MemoryStore store;
-    void SetUp() override { engine::SetPrefs(&store); }
-    void TearDown() override { engine::SetPrefs(nullptr); }
+    testsupport::MemoryPrefs store;
 
     SaveLoadData& Boot() {
         engine::GameObject::Create("SaveLoadSystem")->AddComponent<SaveLoadSystem>();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/store/Store.h"
 #include "foundation/DataHolder.h"
 #include "foundation/SaveLoadSystem.h"
 #include "progression/LeagueController.h"
 #include "support/EngineFixture.h"
+#include "support/MemoryPrefs.h"
 
 namespace {
 
@@ -13,11 +13,10 @@ using LeagueEnum = LeagueValuesData::LeagueEnum;
 
 class LeagueControllerScene : public testsupport::EngineTest {
 protected:
-    engine::MemoryStore store;
+    testsupport::MemoryPrefs store;
     LeagueController* controller = nullptr;
 
     void SetUp() override {
-        engine::SetPrefs(&store);
         engine::GameObject::Create("SaveLoadSystem")->AddComponent<SaveLoadSystem>();
         SLS::Data().LeagueData.LoadInternal();
         DataHolder* data = engine::GameObject::Create("DataHolder")->AddComponent<DataHolder>();
@@ -30,7 +29,6 @@ protected:
         }
         controller = engine::GameObject::Create("LeagueController")->AddComponent<LeagueController>();
     }
-    void TearDown() override { engine::SetPrefs(nullptr); }
 };
 
 TEST_F(LeagueControllerScene, StartRecalculatesThenSettlesASecondLater) {

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/store/Store.h"
 #include "progression/LeagueData.h"
+#include "support/MemoryPrefs.h"
 
 namespace {
 
 class LeagueDataRecord : public ::testing::Test {
 protected:
-    engine::MemoryStore store;
-    void SetUp() override { engine::SetPrefs(&store); }
-    void TearDown() override { engine::SetPrefs(nullptr); }
+    testsupport::MemoryPrefs store;
 };
 
 TEST_F(LeagueDataRecord, FirstRunTextAndRoundTrip) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/store/Store.h"
+#include "support/MemoryPrefs.h"
 #include "tutorial/FTUEData.h"
 #include "tutorial/FTUETypes.h"
 
@@ -8,9 +8,7 @@ namespace {
 
 class FTUEDataRecord : public ::testing::Test {
 protected:
-    engine::MemoryStore store;
-    void SetUp() override { engine::SetPrefs(&store); }
-    void TearDown() override { engine::SetPrefs(nullptr); }
+    testsupport::MemoryPrefs store;
 };
 
 constexpr const char* firstRunText =
