@@ -264,9 +264,7 @@ class BootWindow : public testsupport::WindowedGameTest {};
 
 TEST_F(BootWindow, ARewardedAdvertisementIsAnOverlayThatCanBeWatchedOrClosedWithAToast) {
     if (!OpenWindow("rewarded-overlay.png")) return;
-    StepUntilTheMergeLevel();
-    ASSERT_EQ(ActiveSceneName(), "Merge");
-    StepFrames(60 * 2);
+    ASSERT_TRUE(ReachTheMergeLevel(60 * 2)) << ActiveSceneName();
 
     NativeAdManger* ads = NativeAdManger::Instance();
     ASSERT_NE(ads, nullptr);

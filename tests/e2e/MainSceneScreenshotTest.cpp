@@ -25,9 +25,7 @@ TEST_F(MainSceneScreenshotTest, LabelsAndTapHintAreDrawnOverTheFloor) {
     StepFrames(30);
 
     if (!OpenWindow("main-scene-screens.png")) return;
-    StepUntilTheMergeLevel();
-    ASSERT_EQ(ActiveSceneName(), "Merge");
-    StepFrames(60 * 3);
+    ASSERT_TRUE(ReachTheMergeLevel(60 * 3)) << ActiveSceneName();
 
     // a new save: level 1, no coins
     auto* level = engine::FindObjectOfType<Harlix::UI::LevelUI>();

@@ -16,9 +16,7 @@ TEST_F(ScreenshotTest, WindowShowsTheMergeLevelFloorPropsAndSky) {
     if (!OpenWindow("merge-level.png")) return;
     // fixed steps until the merge level is active and its curtain has opened, then quit: the
     // program writes the last frame shown
-    StepUntilTheMergeLevel();
-    ASSERT_EQ(ActiveSceneName(), "Merge");
-    StepFrames(60 * 3);
+    ASSERT_TRUE(ReachTheMergeLevel(60 * 3)) << ActiveSceneName();
     ASSERT_EQ(QuitAndRun(), 0);
     session.reset();
 

@@ -54,8 +54,11 @@ void WindowedGameTest::StepFrames(int count) {
     for (int frame = 0; frame < count; ++frame) session->Step();
 }
 
-void WindowedGameTest::StepUntilTheMergeLevel() {
+bool WindowedGameTest::ReachTheMergeLevel(int settleFrames) {
     for (int frame = 0; frame < 60 * 30 && ActiveSceneName() != "Merge"; ++frame) session->Step();
+    if (ActiveSceneName() != "Merge") return false;
+    StepFrames(settleFrames);
+    return true;
 }
 
 std::string WindowedGameTest::ActiveSceneName() const {

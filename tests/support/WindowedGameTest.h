@@ -29,8 +29,9 @@ protected:
     // there is no window.
     bool OpenWindow(const std::string& shotName, const std::function<void(GameOptions&)>& configure = {});
     void StepFrames(int count);
-    // Steps until the merge level is the active scene, for at most 30 s.
-    void StepUntilTheMergeLevel();
+    // Steps until the merge level is the active scene (for at most 30 s), then `settleFrames`
+    // more; false when it never became active.
+    bool ReachTheMergeLevel(int settleFrames);
     std::string ActiveSceneName() const;
     // Asks the game to quit and runs it out, which writes the picture; the program's exit code.
     int QuitAndRun();
