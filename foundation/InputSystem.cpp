@@ -4,13 +4,27 @@
 #include <utility>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace {
+
+// below every screen, so any of their buttons takes a press first
+constexpr int kTouchSurfaceSortingOrder = -100;
 
 // A direction wins when the swipe lies within about 25 degrees of it (50 for the longer diagonals).
 constexpr float kSwipeDotThreshold = 0.906f;
 
 }  // namespace
+
+InputSystem* InputSystem::CreateTouchSurface() {
+    namespace ui = engine::ui::UIBuilder;
+    engine::GameObject* canvas = ui::ScreenCanvas("InputSystem", kTouchSurfaceSortingOrder);
+    engine::ui::Image* surface = ui::Panel(ui::FullRect("TouchSurface", canvas->transform()), engine::Color::clear, false);
+    surface->raycastTarget = true;
+    ui::EnsureEventSystem();
+    return surface->gameObject()->AddComponent<InputSystem>();
+}
 
 void InputSystem::Awake() {
     MonoSingleton::Awake();
@@ -35,9 +49,6 @@ void InputSystem::Update() {
     } else if (input->GetPointerUp()) {
         previousMousePosition = currentMousePosition = deltaMousePosition = glm::vec3(0.0f);
     }
-    // the pointer handlers of the full-screen surface
-    if (input->GetPointerDown()) OnPointerDown(pointer);
-    if (input->GetPointerUp()) OnPointerUp(pointer);
 }
 
 void InputSystem::OnPointerDown(glm::vec2 position) {

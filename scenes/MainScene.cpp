@@ -46,7 +46,7 @@ void BuildMainScene(engine::Scene&) {
     engine::GameObject::Create("SoundController")->AddComponent<SoundController>()->allSoundSettings =
         SoundController::LoadSoundSettings(platform::DefaultDataDir() + "/sounds/sounds.json", soundError);
     if (!soundError.empty()) engine::Log::Error(soundError);
-    engine::GameObject::Create("InputSystem")->AddComponent<InputSystem>();
+    InputSystem::CreateTouchSurface();
 
     // the view every level and screen is seen through, and the sun until a level brings its own
     auto* camera = engine::GameObject::Create("Main Camera");

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UIBuilder.h"
 #include "foundation/InputSystem.h"
 #include "support/EngineFixture.h"
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 class InputSystemTest : public testsupport::EngineTest {
 protected:
     engine::Input& input = engine.AddSystem<engine::Input>();
-    InputSystem* touch = engine::GameObject::Create("TouchSurface")->AddComponent<InputSystem>();
+    InputSystem* touch = InputSystem::CreateTouchSurface();
     int touches = 0;
     int releases = 0;
     std::vector<SwipeData> swipes;
@@ -118,6 +119,27 @@ TEST_F(InputSystemTest, WithoutAMainCameraPressesRaiseNothingAndDeltasStay) {
 
     AddMainCamera();  // the next level's camera is found again
     EXPECT_TRUE(touch->IsCameraIncluded());
+}
+
+TEST_F(InputSystemTest, APressOnAScreensButtonIsNoTouchOnTheScene) {
+    AddMainCamera();
+    namespace ui = engine::ui::UIBuilder;
+    engine::GameObject* screen = ui::ScreenCanvas("Screen", 0);
+    int clicks = 0;
+    // the button fills the lower half of the screen
+    ui::MakeButton(ui::Rect("Button", screen->transform(), {0.0f, 0.0f}, {1.0f, 0.5f}), "OK", engine::Color::green,
+                   [&clicks] { ++clicks; });
+    Frames(1);
+    input.QueuePointerDown({100, 100});
+    Frames(1);
+    input.QueuePointerUp({100, 100});
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(touches, 0);
+
+    input.QueuePointerDown({100, 900});  // above the button: the scene's surface
+    Frames(1);
+    EXPECT_EQ(touches, 1);
 }
 
 }  // namespace
