@@ -5,6 +5,7 @@ namespace {
 class NoPassiveBoosts : public IPassiveBoostSource {
 public:
     float GetAddRarityChance() const override { return 0.0f; }
+    AddStatsData GetCharactersBonus() const override { return {}; }
 };
 
 const NoPassiveBoosts noBoosts;

@@ -179,6 +179,11 @@ std::string CheckFlags(const FlagImagesData& flags) {
     return {};
 }
 
+std::string CheckPassiveRanges(const PassiveAddDataGeneration& generation) {
+    const std::string error = generation.Check();
+    return error.empty() ? error : "passive_add_data_generation.json: " + error;
+}
+
 }  // namespace
 
 std::string DataHolderAssets::LoadAssets(const std::string& dataDir) {
@@ -194,6 +199,7 @@ std::string DataHolderAssets::LoadAssets(const std::string& dataDir) {
         LoadJson(dataDir, "reward_drop_table.json", rewardDropTable),
         LoadJson(dataDir, "name_generation.json", localizationNameGenerationData),
         LoadJson(dataDir, "flags.json", flagImages),
+        LoadJson(dataDir, "passive_add_data_generation.json", passiveAddDataGeneration),
     };
     for (const std::string& error : loadErrors) {
         if (!error.empty()) return error;
@@ -214,6 +220,7 @@ std::string DataHolderAssets::LoadAssets(const std::string& dataDir) {
         CheckNameGeneration(localizationNameGenerationData),
         CheckNicknames(nickNamesAsset),
         CheckFlags(flagImages),
+        CheckPassiveRanges(passiveAddDataGeneration),
     };
     for (const std::string& error : checkErrors) {
         if (!error.empty()) return error;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "arena/PassiveAddDataGeneration.h"
 #include "characters/ElementData.h"
 #include "characters/FlagImage.h"
 #include "characters/InventoryItemData.h"
@@ -28,6 +29,7 @@ struct DataHolderAssets {
     // handed by the scene builders to the nickname and flag generator
     std::string nickNamesAsset;
     FlagImagesData flagImages;
+    PassiveAddDataGeneration passiveAddDataGeneration;
 
     // Loads every asset from the folder's files and checks what the game relies on.
     // Returns "" when all is well, else one line naming the file and the field.

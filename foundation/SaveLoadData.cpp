@@ -8,5 +8,6 @@ void SaveLoadData::Load() {
     FTUEData.Load();
     ValuesData.Load();
     LeagueData.Load();
+    PassiveData.Load();
     TimeData.Load();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "arena/PassiveBufsData.h"
 #include "characters/CharactersData.h"
 #include "characters/InventoryData.h"
 #include "foundation/GameData.h"
@@ -17,6 +18,7 @@ struct SaveLoadData {
     ::FTUEData FTUEData;
     ::ValuesData ValuesData;
     ::LeagueData LeagueData;
+    ::PassiveBufsData PassiveData;
     ::TimeData TimeData;
 
     void Load();

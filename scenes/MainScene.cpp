@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "arena/PassiveController.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -59,4 +60,11 @@ void BuildMainScene(engine::Scene&) {
     // started after the boot, the boot's event system serves this scene too
     engine::ui::UIBuilder::EnsureEventSystem();
     BuildMainSceneUI();
+
+    auto* passive = engine::GameObject::Create("PassiveController")->AddComponent<Passive::PassiveController>();
+    std::string passiveError;
+    passive->generationData =
+        Passive::PassiveController::LoadTemplate(platform::DefaultDataDir() + "/passive_track.json", passiveError);
+    passive->numOfAddGeneration = 10;
+    if (!passiveError.empty()) engine::Log::Error(passiveError);
 }

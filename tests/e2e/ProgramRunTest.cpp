@@ -33,7 +33,8 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Loading the save records writes none of them; only the statistics marks of the start are kept.
+// Loading the save records writes none of them; only the statistics marks of the start are kept,
+// and the passive track, which is copied from its template and saved on the first run.
 TEST(ProgramRun, FirstRunReachesTheMergeLevelAndWritesNoSaveRecord) {
     const auto dir = FreshSaveDir("first-run");
     {
@@ -45,8 +46,9 @@ TEST(ProgramRun, FirstRunReachesTheMergeLevelAndWritesNoSaveRecord) {
     EXPECT_NE(ReadFile(dir / "barrel-brawl.log").find("Level scene loaded: Merge"), std::string::npos);
     engine::SqliteStore reopened((dir / "settings.db").string());
     for (const char* record : {"GameData", "SettingsData", "CharactersData", "InventoryData", "FTUEData", "ValuesData",
-                               "LeagueData", "PassiveBufsData", "TimeData"})
+                               "LeagueData", "TimeData"})
         EXPECT_FALSE(reopened.HasKey(record)) << record;
+    EXPECT_EQ(reopened.GetString("PassiveBufsData", "").rfind(R"({"IsPassiveGenerated":{"value":true},)", 0), 0u);
     std::filesystem::remove_all(dir);
 }
 

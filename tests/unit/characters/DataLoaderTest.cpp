@@ -101,6 +101,13 @@ TEST_F(DataLoader, BrokenFileNamesFileAndField) {
         {"unknown league", [](const fs::path& d) { Replace(d / "leagues.json", "\"league\": 43", "\"league\": 42"); },
          "leagues.json: leagueSettings[14].league"},
         {"nicknames empty", [](const fs::path& d) { WriteFile(d / "nicknames.txt", "\r\n\n"); }, "nicknames.txt"},
+        {"boost ranges missing", [](const fs::path& d) { fs::remove(d / "passive_add_data_generation.json"); },
+         "passive_add_data_generation.json"},
+        {"boost range for a reward kind",
+         [](const fs::path& d) {
+             Replace(d / "passive_add_data_generation.json", "\"passiveType\": 0", "\"passiveType\": 6");
+         },
+         "passive_add_data_generation.json: passiveAddDataRangeValues[0].passiveType"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

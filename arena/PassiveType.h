@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Passive {
+
+// Six boost kinds of the passive track, then the two cell kinds of the reward ladder.
+enum class PassiveType : int {
+    ReloadSpeed = 0,
+    Damage = 1,
+    HP = 2,
+    CreatChance = 3,
+    CreatDamage = 4,
+    RarePersChance = 5,
+    Reward = 6,      // one random item
+    MoreReward = 7,  // three random items, for an advertisement
+};
+
+inline constexpr int BoostKindCount = 6;
+
+inline bool IsRewardKind(PassiveType type) { return type == PassiveType::Reward || type == PassiveType::MoreReward; }
+
+}  // namespace Passive
