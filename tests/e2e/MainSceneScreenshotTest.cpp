@@ -34,7 +34,6 @@ TEST_F(MainSceneScreenshotTest, LabelsAndTapHintAreDrawnOverTheFloor) {
     EXPECT_EQ(level->levelText->text, "Level 1");
     EXPECT_EQ(coins->coinsText->text, "0");
     ASSERT_EQ(QuitAndRun(), 0);
-    session.reset();
 
     const testsupport::PngImage image = Screenshot();
     ASSERT_TRUE(image.ok) << image.error;

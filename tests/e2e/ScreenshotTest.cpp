@@ -18,7 +18,6 @@ TEST_F(ScreenshotTest, WindowShowsTheMergeLevelFloorPropsAndSky) {
     // program writes the last frame shown
     ASSERT_TRUE(ReachTheMergeLevel(60 * 3)) << ActiveSceneName();
     ASSERT_EQ(QuitAndRun(), 0);
-    session.reset();
 
     const testsupport::PngImage image = Screenshot();
     ASSERT_TRUE(image.ok) << image.error;

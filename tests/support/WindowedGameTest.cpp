@@ -68,7 +68,9 @@ std::string WindowedGameTest::ActiveSceneName() const {
 
 int WindowedGameTest::QuitAndRun() {
     session->engine().RequestQuit();
-    return session->Run();
+    const int code = session->Run();
+    session.reset();
+    return code;
 }
 
 void WindowedGameTest::ExpectFloorAt(const PngImage& image, std::initializer_list<std::pair<int, int>> points) {

@@ -33,7 +33,8 @@ protected:
     // more; false when it never became active.
     bool ReachTheMergeLevel(int settleFrames);
     std::string ActiveSceneName() const;
-    // Asks the game to quit and runs it out, which writes the picture; the program's exit code.
+    // Asks the game to quit, runs it out (which writes the picture) and closes the window; the
+    // program's exit code.
     int QuitAndRun();
     // The picture written by the last run.
     PngImage Screenshot() const { return ReadPng(shot_); }
