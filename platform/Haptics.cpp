@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void LoggedHaptics::Vibrate(float seconds, float strength) {
+void LoggedHaptics::Play(float seconds, float strength) {
     engine::Log::Info(engine::Format("vibrate {0} s at {1}", seconds, strength));
 }
 

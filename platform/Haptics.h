@@ -2,17 +2,27 @@
 
 namespace platform {
 
-// Vibration feedback.
+// Vibration feedback, with the player's switch: while off, vibrations do nothing.
 class Haptics {
 public:
     virtual ~Haptics() = default;
-    virtual void Vibrate(float seconds, float strength) = 0;
+    void Vibrate(float seconds, float strength) {
+        if (enabled_) Play(seconds, strength);
+    }
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+protected:
+    virtual void Play(float seconds, float strength) = 0;
+
+private:
+    bool enabled_ = true;
 };
 
 // No rumble device here: every vibration is a log line.
 class LoggedHaptics : public Haptics {
-public:
-    void Vibrate(float seconds, float strength) override;
+protected:
+    void Play(float seconds, float strength) override;
 };
 
 }  // namespace platform

@@ -68,6 +68,11 @@ std::string LocalPublisherSdk::ReadPackagedFile(const std::string& name) const {
     return text.str();
 }
 
+bool LocalPublisherSdk::IsMoreGameAllowed() const {
+    const std::string value = CustomSwitch("moreGame");
+    return !value.empty() && value != "0";
+}
+
 bool LocalPublisherSdk::IsAdReady(const std::string& position) const {
     return settings_.hasAdService && settings_.Position(position).ready;
 }

@@ -41,6 +41,8 @@ public:
     void LevelFinish(const std::string& level, const std::string& text) override;
     void LevelFail(const std::string& level, const std::string& text) override;
 
+    // the switch "moreGame": on when set and not "0"
+    bool IsMoreGameAllowed() const override;
     void OpenPage(Page page, const std::string& address = "") override;
     bool SupportsExitDialog() const override { return settings_.supportsExitDialog; }
     void OpenExitDialog() override;

@@ -56,6 +56,8 @@ public:
     virtual void LevelFail(const std::string& level, const std::string& text) = 0;
 
     // pages and dialogs
+    // whether this build may offer the more-games page
+    virtual bool IsMoreGameAllowed() const = 0;
     virtual void OpenPage(Page page, const std::string& address = "") = 0;
     virtual bool SupportsExitDialog() const = 0;
     virtual void OpenExitDialog() = 0;

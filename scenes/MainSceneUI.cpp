@@ -12,8 +12,10 @@
 #include "foundation/LevelUI.h"
 #include "foundation/MenuUI.h"
 #include "foundation/Scaler.h"
+#include "foundation/SettingsUI.h"
 #include "foundation/TutorialController.h"
 #include "foundation/TutorialItem.h"
+#include "scenes/SettingsScreenUI.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace {
@@ -98,4 +100,5 @@ void BuildMainSceneUI() {
     menu->levelUI = AddLevel(canvas->transform());
     AddFrameCounter(canvas->transform());
     AddTapHints(canvas->transform());
+    menu->settingsUI = BuildSettingsScreen(canvas->transform());
 }

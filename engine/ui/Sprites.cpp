@@ -101,6 +101,19 @@ private:
 
 Color Shade(float v, float a = 1.0f) { return {v, v, v, a}; }
 
+// A switch track (128 x 64) with its round knob at one end.
+std::shared_ptr<Sprite> ToggleSwitch(bool on) {
+    Painter p(128, 64);
+    const Color track = on ? Color(0.30f, 0.80f, 0.35f) : Color(0.62f, 0.65f, 0.70f);
+    const Color rim = on ? Color(0.18f, 0.56f, 0.22f) : Color(0.44f, 0.46f, 0.52f);
+    p.Fill([](glm::vec2 q) { return RoundedBox(q, {2, 2}, {126, 62}, 30); }, rim);
+    p.Fill([](glm::vec2 q) { return RoundedBox(q, {5, 6}, {123, 61}, 27); }, track);
+    const glm::vec2 knob(on ? 94.0f : 34.0f, 33.0f);
+    p.Fill([&](glm::vec2 q) { return Disc(q, knob - glm::vec2(0, 3), 24); }, Shade(0.0f, 0.25f), 4.0f);
+    p.Fill([&](glm::vec2 q) { return Disc(q, knob, 24); }, [&](glm::vec2 q) { return Shade(0.9f + 0.1f * (q.y - knob.y + 24.0f) / 48.0f); });
+    return p.Finish(on ? "ToggleOn" : "ToggleOff");
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> Sprites::RoundedPanel() {
@@ -259,6 +272,36 @@ std::shared_ptr<Sprite> Sprites::Medal() {
         p.Fill([&](glm::vec2 q) { return Polygon(q, star); }, Color(1.0f, 0.95f, 0.70f));
         return p.Finish("Medal");
     }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Gear() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const glm::vec2 c(32, 32);
+        const auto gear = [c](glm::vec2 q) {
+            float d = Disc(q, c, 20);
+            for (int i = 0; i < 8; ++i) {
+                const float a = static_cast<float>(i) * kPi / 4.0f;
+                const glm::vec2 dir(std::cos(a), std::sin(a));
+                d = std::min(d, Segment(q, c + dir * 18.0f, c + dir * 25.0f, 5.0f));
+            }
+            return std::max(d, -Disc(q, c, 8));
+        };
+        p.Fill(gear, Color(0.30f, 0.36f, 0.48f), 1.0f);
+        p.Fill([&](glm::vec2 q) { return gear(q) + 2.5f; }, Color(0.88f, 0.91f, 0.96f));
+        return p.Finish("Gear");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::ToggleOn() {
+    static const auto sprite = ToggleSwitch(true);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::ToggleOff() {
+    static const auto sprite = ToggleSwitch(false);
     return sprite;
 }
 

@@ -23,6 +23,10 @@ struct Sprites {
     static std::shared_ptr<Sprite> ElementShears();
     static std::shared_ptr<Sprite> ElementPaper();
     static std::shared_ptr<Sprite> Medal();
+    static std::shared_ptr<Sprite> Gear();
+    // a switch: green with the knob on the right when on, grey with the knob on the left when off
+    static std::shared_ptr<Sprite> ToggleOn();
+    static std::shared_ptr<Sprite> ToggleOff();
 };
 
 }  // namespace engine::ui

@@ -266,7 +266,7 @@ TEST_F(MainSceneLabelsTest, TheCoinLabelFollowsTheStoredCoinsAtOnce) {
 TEST_F(MainSceneLabelsTest, TheRegistryOfTheMainSceneWaitsForTheLaterScreens) {
     MenuUI* menu = MenuUI::Instance();
     ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(menu->settingsUI);
+    EXPECT_TRUE(menu->settingsUI) << "the settings panel comes with the main scene";
     EXPECT_FALSE(menu->winUI);
     EXPECT_FALSE(menu->loseUI);
     EXPECT_FALSE(menu->passiveUI);

@@ -1,0 +1,129 @@
+#include "scenes/SettingsScreenUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
+#include "foundation/SettingsUI.h"
+
+namespace {
+
+namespace w = engine::ui::UIBuilder;
+using engine::Color;
+using engine::ui::RectTransform;
+using Harlix::UI::SettingsUI;
+
+const Color kBackdrop{0.03f, 0.05f, 0.12f, 0.6f};
+const Color kPanel = Color::FromHex("#FFF6E3");
+const Color kTitlePlate = Color::FromHex("#FFB437");
+const Color kRow = Color::FromHex("#4C8DF6");
+const Color kPage = Color::FromHex("#7A6CF0");
+const Color kMoreGames = Color::FromHex("#35C46A");
+const Color kMarketing = Color::FromHex("#FF7A45");
+const Color kClose = Color::FromHex("#F0525F");
+const Color kInfoText = Color::FromHex("#2B3A55");
+
+constexpr float kRowWidth = 720.0f;
+constexpr float kRowHeight = 130.0f;
+
+// A click on the button runs the handler while the screen lives.
+std::function<void()> Handler(SettingsUI* settings, void (SettingsUI::*handler)()) {
+    return [self = engine::Ref<SettingsUI>(settings), handler] {
+        if (self) (self.get()->*handler)();
+    };
+}
+
+RectTransform* RowRect(const std::string& name, RectTransform* panel, float y) {
+    RectTransform* rect = w::Rect(name, panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {kRowWidth, kRowHeight});
+    rect->SetAnchoredPosition({0.0f, y});
+    return rect;
+}
+
+engine::ui::Button* AddButton(const std::string& name, RectTransform* panel, float y, const std::string& text,
+                              const Color& color, std::function<void()> onClick) {
+    return w::MakeButton(RowRect(name, panel, y), text, color, std::move(onClick));
+}
+
+// A switch row: the whole row is the button, its name on the left and the switch picture on the right.
+engine::ui::Button* AddSwitchRow(const std::string& name, RectTransform* panel, float y, const std::string& text,
+                                 std::function<void()> onClick, engine::Ref<engine::ui::Image>& picture) {
+    engine::ui::Button* button = AddButton(name, panel, y, "", kRow, std::move(onClick));
+    RectTransform* row = static_cast<RectTransform*>(button->transform());
+    engine::ui::Text* label = w::PassThrough(w::Label(w::Rect("Name", row, {0.08f, 0.0f}, {0.6f, 1.0f}), text, 56));
+    label->alignment = engine::ui::TextAnchor::MiddleLeft;
+    RectTransform* knob = w::Rect("Switch", row, {0.8f, 0.5f}, {0.8f, 0.5f}, {160, 80});
+    picture = w::PassThrough(w::Panel(knob, Color::white));
+    picture->type = engine::ui::Image::Type::Simple;
+    return button;
+}
+
+engine::ui::Text* AddInfoLine(const std::string& name, RectTransform* panel, float y) {
+    RectTransform* rect = RowRect(name, panel, y);
+    rect->SetSizeDelta({kRowWidth, 70.0f});
+    engine::ui::Text* line = w::PassThrough(w::Label(rect, "", 40, kInfoText));
+    line->outlineWidth = 0.0f;
+    return line;
+}
+
+void AddGear(RectTransform* canvas, SettingsUI* settings) {
+    RectTransform* rect = w::Rect("SettingsButton", canvas, {0.9f, 0.93f}, {0.9f, 0.93f}, {130, 130});
+    engine::ui::Button* gear = w::MakeButton(rect, "", Color::FromHex("#5A6B8C"), Handler(settings, &SettingsUI::OnClickOnSettings));
+    RectTransform* icon = w::Rect("Gear", static_cast<RectTransform*>(gear->transform()), {0.5f, 0.55f}, {0.5f, 0.55f}, {96, 96});
+    engine::ui::Image* picture = w::PassThrough(w::Panel(icon, Color::white));
+    picture->sprite = engine::ui::Sprites::Gear();
+    picture->type = engine::ui::Image::Type::Simple;
+}
+
+}  // namespace
+
+SettingsUI* BuildSettingsScreen(engine::Transform* canvas) {
+    RectTransform* screen = w::FullRect("SettingsUI", canvas);
+    auto* settings = screen->gameObject()->AddComponent<SettingsUI>();
+    AddGear(static_cast<RectTransform*>(canvas), settings);
+
+    // the content covers the screen so touches stop at the open panel
+    RectTransform* content = w::FullRect("Content", screen);
+    settings->content = content->gameObject();
+    w::Panel(content, kBackdrop, false);
+    RectTransform* panel = w::Rect("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {880, 1320});
+    w::Panel(panel, kPanel);
+    settings->panel = panel;
+
+    RectTransform* title = w::Rect("Title", panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {440, 120});
+    title->SetAnchoredPosition({0.0f, -20.0f});
+    w::PassThrough(w::Panel(title, kTitlePlate));
+    w::PassThrough(w::Label(w::FullRect("Text", title), "设置", 72));
+
+    settings->soundOn = settings->vibrationOn = engine::ui::Sprites::ToggleOn();
+    settings->soundOff = settings->vibrationOff = engine::ui::Sprites::ToggleOff();
+    settings->soundButton = AddSwitchRow("SoundButton", panel, -190, "音效", Handler(settings, &SettingsUI::OnSoundClick), settings->sound);
+    settings->vibrationButton =
+        AddSwitchRow("VibrationButton", panel, -340, "震动", Handler(settings, &SettingsUI::OnVibrationClick), settings->vibration);
+    settings->privacyPolicyButton =
+        AddButton("PrivacyPolicyButton", panel, -490, "隐私政策", kPage, Handler(settings, &SettingsUI::OnPrivacyPolicyClick));
+    settings->userAgreenButton =
+        AddButton("UserAgreementButton", panel, -640, "用户协议", kPage, Handler(settings, &SettingsUI::OnUserAgreementClick));
+    settings->oppoMoreGame =
+        AddButton("MoreGameButton", panel, -790, "更多游戏", kMoreGames, Handler(settings, &SettingsUI::OnClickMoreGame))->gameObject();
+    settings->marketingBtn =
+        AddButton("MarketingButton", panel, -940, "精彩推荐", kMarketing, Handler(settings, &SettingsUI::OnInfoClick))->gameObject();
+    settings->oppoQQ = AddInfoLine("QQ", panel, -1050);
+    settings->vivoEmail = AddInfoLine("Email", panel, -1050);
+
+    RectTransform* close = w::Rect("CloseButton", panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {420, 120});
+    close->SetAnchoredPosition({0.0f, 100.0f});
+    w::MakeButton(close, "关闭", kClose, Handler(settings, &SettingsUI::HideSettingsButton));
+
+    // closed until the gear opens it; the buttons show with the panel
+    for (engine::ui::Button* button : {settings->soundButton.get(), settings->vibrationButton.get(),
+                                       settings->privacyPolicyButton.get(), settings->userAgreenButton.get()})
+        button->gameObject()->SetActive(false);
+    settings->marketingBtn->SetActive(false);
+    content->gameObject()->SetActive(false);
+    return settings;
+}

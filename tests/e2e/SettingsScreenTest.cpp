@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/MenuUI.h"
+#include "foundation/SceneFaderContoller.h"
+#include "foundation/SettingsUI.h"
+#include "foundation/SoundController.h"
+#include "support/GameSessionFixture.h"
+
+namespace {
+
+class SettingsScreen : public testsupport::GameSessionTest {
+protected:
+    engine::Input& input() { return *session->engine().GetSystem<engine::Input>(); }
+    // A press and release over the object, through the event system.
+    void Tap(engine::Transform* target) {
+        const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(*target->gameObject());
+        ASSERT_NE(canvas, nullptr);
+        const glm::vec2 at = canvas->WorldToScreen(target->position());
+        input().QueuePointerDown(at);
+        session->Step();
+        input().QueuePointerUp(at);
+        session->Step();
+    }
+};
+
+// In a booted game the gear opens the settings panel and its close button shuts it.
+TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
+    StartGame();
+    // the curtain swallows touches until it has opened over the first level
+    ASSERT_TRUE(RunUntil([] {
+        const SceneFaderContoller* curtain = engine::FindObjectOfType<SceneFaderContoller>();
+        return curtain && !curtain->canvasGroup->blocksRaycasts && MenuUI::Instance() && MenuUI::Instance()->settingsUI;
+    }));
+    Harlix::UI::SettingsUI* settings = MenuUI::Instance()->settingsUI.get();
+    ASSERT_FALSE(settings->content->activeSelf());
+    // shipped defaults: the remote switch is 1 and a new player has sound on
+    EXPECT_TRUE(SoundController::Instance()->IsEnableSound());
+
+    engine::Transform* gear = settings->transform()->parent()->Find("SettingsButton");
+    ASSERT_NE(gear, nullptr);
+    Tap(gear);
+    ASSERT_TRUE(settings->content->activeSelf());
+    EXPECT_TRUE(settings->soundButton->gameObject()->activeInHierarchy());
+
+    RunSeconds(0.5);  // the panel has popped in
+    engine::Transform* close = settings->panel->Find("CloseButton");
+    ASSERT_NE(close, nullptr);
+    Tap(close);
+    EXPECT_FALSE(settings->content->activeSelf());
+}
+
+}  // namespace
