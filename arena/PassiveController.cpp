@@ -189,6 +189,12 @@ void PassiveController::AddtionalRewardRandomCells() {
     }
 }
 
+const PassiveUnit* PassiveController::StoredCell(const PassiveUnit& unit) const {
+    const auto& list = IsRewardKind(unit.type) ? currentData.RewardUnitCouple : currentData.PassiveUnitCouple;
+    if (!InRange(list, unit.index, unit.innerIndex)) return nullptr;
+    return &list[static_cast<size_t>(unit.index)].passiveBoostCouple[static_cast<size_t>(unit.innerIndex)];
+}
+
 std::string PassiveController::GetSpriteFromType(PassiveType type) const {
     const PassiveInfoData* info = generationData.FindInfo(type);
     return info ? info->passiveBuffImages : std::string();

@@ -39,6 +39,8 @@ public:
     void UnlockRewardCells(int coupleIndex);
     void AdditionalGenerateRandomCells();
     void AddtionalRewardRandomCells();
+    // the stored cell a card stands for (reward ladder for the reward kinds), or none
+    const PassiveUnit* StoredCell(const PassiveUnit& unit) const;
     // the sprite name of the kind's first display entry, or ""
     std::string GetSpriteFromType(PassiveType type) const;
 
