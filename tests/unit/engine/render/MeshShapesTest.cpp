@@ -43,6 +43,14 @@ void ExpectWellFormed(const Mesh& mesh) {
     EXPECT_EQ(facingWrong, 0);
 }
 
+// A convex shape round the origin: its normals all point away from its centre.
+void ExpectNormalsPointOutwards(const Mesh& mesh) {
+    for (const engine::Vertex& v : mesh.vertices)
+        if (glm::length(v.position) > 1e-4f) {
+            EXPECT_GE(glm::dot(v.normal, v.position), -1e-4f);
+        }
+}
+
 struct ShapeCase {
     std::string name;
     std::function<std::shared_ptr<Mesh>()> make;
@@ -68,9 +76,7 @@ TEST_P(MeshShapesTest, CountsBoundsNormalsAndArea) {
     }
     EXPECT_NEAR(SurfaceArea(*mesh), c.area, c.area * 0.03f);
     ExpectWellFormed(*mesh);
-    // a convex shape's normals all point away from its centre
-    for (const engine::Vertex& v : mesh->vertices)
-        if (glm::length(v.position) > 1e-4f) EXPECT_GE(glm::dot(v.normal, v.position), -1e-4f);
+    ExpectNormalsPointOutwards(*mesh);
 }
 
 // segments 24, rings 16 (sphere), cap rings 8 (capsule) unless given
@@ -137,8 +143,7 @@ TEST(MeshMergeTest, MirroredAndStretchedPartsKeepOutwardFaces) {
     const auto merged = MeshShapes::Merge({{ball, mirrored, 0}});
     EXPECT_EQ(merged->subMeshCount(), 1);
     ExpectWellFormed(*merged);
-    for (const engine::Vertex& v : merged->vertices)
-        if (glm::length(v.position) > 1e-4f) EXPECT_GE(glm::dot(v.normal, v.position), -1e-4f);
+    ExpectNormalsPointOutwards(*merged);
 }
 
 TEST(MeshBoundsTest, FollowEditsOnceMarkedAndTransformAsABox) {

@@ -17,7 +17,7 @@ std::vector<uint8_t> Gradient(int w, int h) {
 
 TEST(PngWriterTest, PicturesReadBackPixelForPixel) {
     // 1 x 1, and one large enough to need several deflate blocks
-    for (const auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{200, 120}}) {
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{200, 120}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         const std::vector<uint8_t> pixels = Gradient(w, h);
         const testsupport::PngImage image = testsupport::DecodePng(engine::PngWriter::Encode(w, h, pixels));
