@@ -29,7 +29,7 @@ const Color kClose = Color::FromHex("#F0525F");
 const Color kInfoText = Color::FromHex("#2B3A55");
 
 constexpr float kRowWidth = 720.0f;
-constexpr float kRowHeight = 130.0f;
+constexpr float kRowHeight = 120.0f;
 
 // A click on the button runs the handler while the screen lives.
 std::function<void()> Handler(SettingsUI* settings, void (SettingsUI::*handler)()) {
@@ -90,7 +90,9 @@ SettingsUI* BuildSettingsScreen(engine::Transform* canvas) {
     RectTransform* content = w::FullRect("Content", screen);
     settings->content = content->gameObject();
     w::Panel(content, kBackdrop, false);
-    RectTransform* panel = w::Rect("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {880, 1320});
+    // above the native advertisement, which opens with the panel at the bottom of the screen
+    RectTransform* panel = w::Rect("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {880, 1100});
+    panel->SetAnchoredPosition({0.0f, 170.0f});
     w::Panel(panel, kPanel);
     settings->panel = panel;
 
@@ -101,22 +103,22 @@ SettingsUI* BuildSettingsScreen(engine::Transform* canvas) {
 
     settings->soundOn = settings->vibrationOn = engine::ui::Sprites::ToggleOn();
     settings->soundOff = settings->vibrationOff = engine::ui::Sprites::ToggleOff();
-    settings->soundButton = AddSwitchRow("SoundButton", panel, -190, "音效", Handler(settings, &SettingsUI::OnSoundClick), settings->sound);
+    settings->soundButton = AddSwitchRow("SoundButton", panel, -160, "音效", Handler(settings, &SettingsUI::OnSoundClick), settings->sound);
     settings->vibrationButton =
-        AddSwitchRow("VibrationButton", panel, -340, "震动", Handler(settings, &SettingsUI::OnVibrationClick), settings->vibration);
+        AddSwitchRow("VibrationButton", panel, -290, "震动", Handler(settings, &SettingsUI::OnVibrationClick), settings->vibration);
     settings->privacyPolicyButton =
-        AddButton("PrivacyPolicyButton", panel, -490, "隐私政策", kPage, Handler(settings, &SettingsUI::OnPrivacyPolicyClick));
+        AddButton("PrivacyPolicyButton", panel, -420, "隐私政策", kPage, Handler(settings, &SettingsUI::OnPrivacyPolicyClick));
     settings->userAgreenButton =
-        AddButton("UserAgreementButton", panel, -640, "用户协议", kPage, Handler(settings, &SettingsUI::OnUserAgreementClick));
+        AddButton("UserAgreementButton", panel, -550, "用户协议", kPage, Handler(settings, &SettingsUI::OnUserAgreementClick));
     settings->oppoMoreGame =
-        AddButton("MoreGameButton", panel, -790, "更多游戏", kMoreGames, Handler(settings, &SettingsUI::OnClickMoreGame))->gameObject();
+        AddButton("MoreGameButton", panel, -680, "更多游戏", kMoreGames, Handler(settings, &SettingsUI::OnClickMoreGame))->gameObject();
     settings->marketingBtn =
-        AddButton("MarketingButton", panel, -940, "精彩推荐", kMarketing, Handler(settings, &SettingsUI::OnInfoClick))->gameObject();
-    settings->oppoQQ = AddInfoLine("QQ", panel, -1050);
-    settings->vivoEmail = AddInfoLine("Email", panel, -1050);
+        AddButton("MarketingButton", panel, -810, "精彩推荐", kMarketing, Handler(settings, &SettingsUI::OnInfoClick))->gameObject();
+    settings->oppoQQ = AddInfoLine("QQ", panel, -900);
+    settings->vivoEmail = AddInfoLine("Email", panel, -900);
 
     RectTransform* close = w::Rect("CloseButton", panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {420, 120});
-    close->SetAnchoredPosition({0.0f, 100.0f});
+    close->SetAnchoredPosition({0.0f, 90.0f});
     w::MakeButton(close, "关闭", kClose, Handler(settings, &SettingsUI::HideSettingsButton));
 
     // closed until the gear opens it; the buttons show with the panel
