@@ -3,6 +3,9 @@
 #include "arena/PassiveController.h"
 #include "characters/ILocalizedTexts.h"
 #include "engine/text/Format.h"
+#include "engine/tween/TextTween.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "services/NativeAdManger.h"
 
 namespace Passive {
@@ -31,6 +34,23 @@ void PassiveCell::Start() {
     engine::Ref<PassiveCell> self(this);
     if (claimButton) claimButton->onClick.Add([self] { if (self) self->Claim(); });
     if (adButton) adButton->onClick.Add([self] { if (self) self->OnWatchAd(); });
+}
+
+void PassiveCell::StopTweens() { engine::DOKill(transform()); }
+
+void PassiveCell::Pulse() { engine::DOScale(transform(), 1.1f, 2.0f).SetLoops(-1, engine::LoopType::Yoyo); }
+
+void PassiveCell::Shake(float duration) { engine::DOShakePosition(transform(), duration, 5.0f, 15, 90.0f, true); }
+
+void PassiveCell::TypeDescription(const std::string& text) {
+    if (!descriptionText) return;
+    engine::Ref<engine::ui::Text> label = descriptionText;
+    engine::DOText([label] { return label ? label->text : std::string(); },
+                   [label](const std::string& typed) {
+                       if (label) label->text = typed;
+                   },
+                   text, 0.5f, true)
+        .SetTarget(label.get());
 }
 
 void PassiveCell::ShowLocks(bool shown) {
@@ -66,23 +86,22 @@ void PassiveCell::Init(const PassiveUnit& unit, int index, int innerIndex, bool 
             ShowLocks(false);
             SetShown(claimedImage, false);
         }
+        Pulse();
     } else {
         SetShown(lockedBGImage, true);
         SetShown(adButton, IsAdReady());
     }
 
-    if (descriptionText) {
-        if (data.type == PassiveType::Reward)
-            descriptionText->text = "随机物品x1";
-        else if (data.type == PassiveType::MoreReward)
-            descriptionText->text = "随机物品x3";
-        else
-            descriptionText->text =
-                engine::Format(descriptionTextFormat, data.boostCount, LocalizedTexts().GetText(data.boostName));
-    }
+    if (data.type == PassiveType::Reward)
+        TypeDescription("随机物品x1");
+    else if (data.type == PassiveType::MoreReward)
+        TypeDescription("随机物品x3");
+    else
+        TypeDescription(engine::Format(descriptionTextFormat, data.boostCount, LocalizedTexts().GetText(data.boostName)));
 }
 
 void PassiveCell::Unlock() {
+    Shake(1.0f);
     if (data.type == PassiveType::MoreReward && !IsAdReady()) {
         SetShown(adButton, false);
         ShowLocks(true);
@@ -91,7 +110,10 @@ void PassiveCell::Unlock() {
         if (data.type == PassiveType::MoreReward) SetShown(adButton, true);
         SetShown(lockedImage, false);
         SetShown(lockedBGImage, false);
-        if (gameObject()->activeInHierarchy()) SetShown(grayLockedImage, false);
+        if (gameObject()->activeInHierarchy()) {
+            SetShown(grayLockedImage, false);
+            Pulse();
+        }
     }
     data.isLocked = false;
     data.isAviable = true;
@@ -109,6 +131,7 @@ void PassiveCell::Claim() {
     // the stored cell decides: a card left available on screen must not give a second free claim
     const PassiveUnit* stored = controller ? controller->StoredCell(data) : nullptr;
     if (!stored || !stored->isAviable) return;
+    StopTweens();
     if (data.type == PassiveType::Reward) {
         if (!controller->SaveDate(data)) return;
         if (showRewardPart) showRewardPart(static_cast<int>(data.boostCount));
@@ -117,6 +140,7 @@ void PassiveCell::Claim() {
         controller->CellUnavailable(data.index, data.innerIndex);
     }
     SetShown(claimedImage, true);
+    Shake(0.5f);
     SetInteractable(claimButton, false);
     data.isClaimed = true;
 }
@@ -129,6 +153,7 @@ void PassiveCell::OnWatchAd() {
 void PassiveCell::OnAdWatched() {
     PassiveController* controller = PassiveController::Instance();
     if (!controller || data.isClaimed) return;
+    StopTweens();
     if (data.type == PassiveType::MoreReward) {
         if (!controller->SaveDate(data)) return;
         if (showRewardPart) showRewardPart(3);
@@ -139,6 +164,7 @@ void PassiveCell::OnAdWatched() {
     }
     SetShown(claimedImage, true);
     SetShown(lockedBGImage, false);
+    Shake(0.5f);
     SetInteractable(claimButton, false);
     SetInteractable(adButton, false);
     SetShown(adButton, false);
@@ -146,6 +172,7 @@ void PassiveCell::OnAdWatched() {
 }
 
 void PassiveCell::SelectedLock() {
+    StopTweens();
     if (!data.isClaimed) {
         SetShown(claimedImage, false);
         SetShown(lockedBGImage, true);

@@ -45,6 +45,10 @@ protected:
 
 private:
     void OnAdWatched();
+    void StopTweens();
+    void Pulse();
+    void Shake(float duration);
+    void TypeDescription(const std::string& text);
     void ShowClaimed();
     void ShowLocks(bool shown);
     bool IsAdReady() const;

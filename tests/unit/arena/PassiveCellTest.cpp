@@ -92,6 +92,7 @@ TEST_F(PassiveCardTest, FreeClaimThenThePartnerByAdvertisementThenSpent) {
 
     left.cell->Unlock();
     right.cell->Unlock();
+    Seconds(0.6);  // the description types in
     EXPECT_EQ(left.cell->descriptionText->text, "2.5% passive_hp");
     left.cell->Claim();
     ASSERT_EQ(Claimed(), 1u);
@@ -121,6 +122,7 @@ TEST_F(PassiveCardTest, FreeClaimThenThePartnerByAdvertisementThenSpent) {
 TEST_F(PassiveCardTest, RewardLadderGivesOneItemFreeAndThreeForAnAdvertisement) {
     Card more = MakeCard(true, 0);
     Card one = MakeCard(true, 1);
+    Seconds(0.6);
     EXPECT_EQ(one.cell->descriptionText->text, "随机物品x1");
     std::vector<int> items;
     for (Card* card : {&more, &one}) card->cell->showRewardPart = [&items](int count) { items.push_back(count); };
