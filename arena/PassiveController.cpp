@@ -23,9 +23,13 @@ float GeneratedAmount(const PassiveAddDataGeneration& generation, PassiveType ty
     return static_cast<float>(engine::RoundHalfToEven(static_cast<double>(drawn) * 10.0) / 10.0);
 }
 
-bool InRange(const std::vector<PassiveUnitsCouple>& list, int coupleIndex, int innerIndex) {
-    return coupleIndex >= 0 && coupleIndex < static_cast<int>(list.size()) && innerIndex >= 0 &&
-           innerIndex < static_cast<int>(list[static_cast<size_t>(coupleIndex)].passiveBoostCouple.size());
+// The cell of a list, or none when the indices are off the list.
+template <class List>
+auto CellAt(List& list, int coupleIndex, int innerIndex) -> decltype(&list[0].passiveBoostCouple[0]) {
+    if (coupleIndex < 0 || coupleIndex >= static_cast<int>(list.size())) return nullptr;
+    auto& cells = list[static_cast<size_t>(coupleIndex)].passiveBoostCouple;
+    if (innerIndex < 0 || innerIndex >= static_cast<int>(cells.size())) return nullptr;
+    return &cells[static_cast<size_t>(innerIndex)];
 }
 
 }  // namespace
@@ -106,12 +110,11 @@ PassiveUnit PassiveController::MakeCell(PassiveType type, float boostCount, Rari
 }
 
 PassiveUnit* PassiveController::FindCell(std::vector<PassiveUnitsCouple>& list, const PassiveUnit& unit) {
-    if (!InRange(list, unit.index, unit.innerIndex)) {
+    PassiveUnit* cell = CellAt(list, unit.index, unit.innerIndex);
+    if (!cell)
         engine::Log::Warning("passive cell " + std::to_string(unit.index) + "/" + std::to_string(unit.innerIndex) +
                              " is not on the track");
-        return nullptr;
-    }
-    return &list[static_cast<size_t>(unit.index)].passiveBoostCouple[static_cast<size_t>(unit.innerIndex)];
+    return cell;
 }
 
 bool PassiveController::AddPassiveBuff(const PassiveUnit& unit) {
@@ -135,10 +138,7 @@ bool PassiveController::SaveDate(const PassiveUnit& unit) {
 }
 
 void PassiveController::CellUnavailable(int coupleIndex, int innerIndex) {
-    if (!InRange(currentData.PassiveUnitCouple, coupleIndex, innerIndex)) return;
-    currentData.PassiveUnitCouple[static_cast<size_t>(coupleIndex)]
-        .passiveBoostCouple[static_cast<size_t>(innerIndex)]
-        .isAviable = false;
+    if (PassiveUnit* cell = CellAt(currentData.PassiveUnitCouple, coupleIndex, innerIndex)) cell->isAviable = false;
 }
 
 void PassiveController::Unlock(PassiveUnitsCouple& couple) {
@@ -149,12 +149,12 @@ void PassiveController::Unlock(PassiveUnitsCouple& couple) {
 }
 
 void PassiveController::UnlockCells(int coupleIndex) {
-    if (InRange(currentData.PassiveUnitCouple, coupleIndex, 0))
+    if (coupleIndex >= 0 && coupleIndex < static_cast<int>(currentData.PassiveUnitCouple.size()))
         Unlock(currentData.PassiveUnitCouple[static_cast<size_t>(coupleIndex)]);
 }
 
 void PassiveController::UnlockRewardCells(int coupleIndex) {
-    if (InRange(currentData.RewardUnitCouple, coupleIndex, 0))
+    if (coupleIndex >= 0 && coupleIndex < static_cast<int>(currentData.RewardUnitCouple.size()))
         Unlock(currentData.RewardUnitCouple[static_cast<size_t>(coupleIndex)]);
 }
 
@@ -191,8 +191,7 @@ void PassiveController::AddtionalRewardRandomCells() {
 
 const PassiveUnit* PassiveController::StoredCell(const PassiveUnit& unit) const {
     const auto& list = IsRewardKind(unit.type) ? currentData.RewardUnitCouple : currentData.PassiveUnitCouple;
-    if (!InRange(list, unit.index, unit.innerIndex)) return nullptr;
-    return &list[static_cast<size_t>(unit.index)].passiveBoostCouple[static_cast<size_t>(unit.innerIndex)];
+    return CellAt(list, unit.index, unit.innerIndex);
 }
 
 std::string PassiveController::GetSpriteFromType(PassiveType type) const {

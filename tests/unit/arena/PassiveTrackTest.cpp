@@ -6,10 +6,12 @@
 #include "arena/PassiveController.h"
 #include "characters/BattleCharacterData.h"
 #include "characters/IPassiveBoostSource.h"
+#include "characters/MergeCharacterGeneratorRule.h"
 #include "engine/random/Random.h"
 #include "foundation/SaveLoadSystem.h"
 #include "support/EngineFixture.h"
 #include "support/MemoryPrefs.h"
+#include "unit/characters/CharacterTestAssets.h"
 
 namespace {
 
@@ -242,11 +244,20 @@ TEST_F(PassiveTrack, ExtensionsGrowWithoutEnd) {
 // The army set-up and the merge rule read the claimed boosts through the installed source.
 TEST_F(PassiveTrack, ArmyBonusAndRareChanceReadClaimedBoosts) {
     EXPECT_EQ(PassiveBoosts().GetCharactersBonus(), AddStatsData{}) << "no boosts before the track";
+    const DataHolderAssets assets = CharacterTestAssets::Assets();
+    MergeCharacterGeneratorRule rule;
+    rule.assets = &assets;
+    const ChanceStruct unboosted = rule.GetDropChance({}, {});
+
     StartRun();
     controller->UnlockCells(1);
     controller->AddPassiveBuff(Cell(1, 0));  // HP 2.5
     controller->AddPassiveBuff(Cell(1, 1));  // RarePersChance 2.5
     EXPECT_FLOAT_EQ(PassiveBoosts().GetAddRarityChance(), 2.5f);
+    ChanceStruct expected = unboosted;
+    MergeCharacterGeneratorRule::CalculatePassiveBuff(expected, 2.5f);
+    EXPECT_EQ(rule.GetDropChance({}, {}).rarityDropChance, expected.rarityDropChance);
+    EXPECT_NE(expected.rarityDropChance, unboosted.rarityDropChance);
 
     InventoryItemData item;
     item.hp = 30.0f;
