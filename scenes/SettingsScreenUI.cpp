@@ -70,8 +70,7 @@ engine::ui::Text* AddInfoLine(const std::string& name, RectTransform* panel, flo
     return line;
 }
 
-void AddGear(RectTransform* canvas, SettingsUI* settings) {
-    RectTransform* rect = w::Rect("SettingsButton", canvas, {0.9f, 0.93f}, {0.9f, 0.93f}, {130, 130});
+void AddGear(RectTransform* rect, SettingsUI* settings) {
     engine::ui::Button* gear = w::MakeButton(rect, "", Color::FromHex("#5A6B8C"), Handler(settings, &SettingsUI::OnClickOnSettings));
     RectTransform* icon = w::Rect("Gear", static_cast<RectTransform*>(gear->transform()), {0.5f, 0.55f}, {0.5f, 0.55f}, {96, 96});
     engine::ui::Image* picture = w::PassThrough(w::Panel(icon, Color::white));
@@ -82,9 +81,11 @@ void AddGear(RectTransform* canvas, SettingsUI* settings) {
 }  // namespace
 
 SettingsUI* BuildSettingsScreen(engine::Transform* canvas) {
+    // the gear lies under the open panel's backdrop, so it cannot open the panel twice
+    RectTransform* gear = w::Rect("SettingsButton", canvas, {0.9f, 0.93f}, {0.9f, 0.93f}, {130, 130});
     RectTransform* screen = w::FullRect("SettingsUI", canvas);
     auto* settings = screen->gameObject()->AddComponent<SettingsUI>();
-    AddGear(static_cast<RectTransform*>(canvas), settings);
+    AddGear(gear, settings);
 
     // the content covers the screen so touches stop at the open panel
     RectTransform* content = w::FullRect("Content", screen);

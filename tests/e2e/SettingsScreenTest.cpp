@@ -27,7 +27,7 @@ protected:
     }
 };
 
-// In a booted game the gear opens the settings panel and its close button shuts it.
+// In a booted game the gear opens the settings panel, which covers the gear, and its close button shuts it.
 TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
     StartGame();
     // the curtain swallows touches until it has opened over the first level
@@ -42,9 +42,14 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
 
     engine::Transform* gear = settings->transform()->parent()->Find("SettingsButton");
     ASSERT_NE(gear, nullptr);
+    int gearClicks = 0;
+    gear->gameObject()->GetComponent<engine::ui::Button>()->onClick.Add([&] { ++gearClicks; });
     Tap(gear);
     ASSERT_TRUE(settings->content->activeSelf());
     EXPECT_TRUE(settings->soundButton->gameObject()->activeInHierarchy());
+    // the open panel's backdrop covers the gear: a second open would close the push view twice
+    Tap(gear);
+    EXPECT_EQ(gearClicks, 1);
 
     RunSeconds(0.5);  // the panel has popped in
     engine::Transform* close = settings->panel->Find("CloseButton");

@@ -20,6 +20,13 @@
 namespace {
 
 using Harlix::UI::SettingsUI;
+using Key = SoundController::SoundKey;
+
+std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
+    engine::SoundRecipe recipe;
+    recipe.layers.emplace_back().length = 0.2f;
+    return std::make_shared<engine::AudioClip>(name, recipe);
+}
 
 // The settings panel as the main scene builds it, over the local publisher stand-in whose
 // packaged configuration the test writes.
@@ -38,6 +45,8 @@ protected:
             engine::BuildScope scope;
             engine::GameObject::Create("SaveLoadSystem")->AddComponent<SaveLoadSystem>();
             soundController = engine::GameObject::Create("SoundController")->AddComponent<SoundController>();
+            soundController->allSoundSettings = {{Key::OnSettingsButtonClick, Clip("settings"), 1.0f},
+                                                 {Key::OnButtonInSettingsClick, Clip("in settings"), 1.0f}};
         }
         ads = MakeAds();
         ads->isMergeButtonsLoaded = [this] { return mergeButtons; };
@@ -67,6 +76,13 @@ protected:
     nlohmann::json StoredText() { return nlohmann::json::parse(store.GetString("SettingsData", "{}")); }
     static bool Shown(const engine::Ref<engine::ui::Button>& button) { return button->gameObject()->activeSelf(); }
     bool ViewOpen(const std::string& position) { return sdk().openViews().count(position) == 1; }
+    // the clips the single sources play now, by name
+    std::vector<std::string> Playing() const {
+        std::vector<std::string> names;
+        for (const auto& playing : soundController->singleAudioSources)
+            if (playing.source && playing.source->isPlaying() && playing.source->clip) names.push_back(playing.source->clip->name());
+        return names;
+    }
 };
 
 // Sound is on at start only when the remote switch is exactly 1 and the player left it on; the
@@ -189,6 +205,32 @@ TEST_F(SettingsUITest, OpeningAndClosingSwapTheAdvertisements) {
         for (const auto* button : {&settings->soundButton, &settings->vibrationButton, &settings->userAgreenButton,
                                    &settings->privacyPolicyButton})
             EXPECT_FALSE(Shown(*button));
+    }
+}
+
+// The gear's sound for the gear, the panel's sound for the switches and the info button;
+// closing and the pages are silent.
+TEST_F(SettingsUITest, EachButtonPlaysItsSound) {
+    struct Case {
+        const char* name;
+        void (SettingsUI::*handler)();
+        std::vector<std::string> playing;
+    };
+    const Case cases[] = {
+        {"settings", &SettingsUI::OnClickOnSettings, {"settings"}},
+        {"show", &SettingsUI::ShowSettingsButton, {"settings"}},
+        {"hide", &SettingsUI::HideSettingsButton, {}},
+        {"vibration", &SettingsUI::OnVibrationClick, {"in settings"}},
+        {"info", &SettingsUI::OnInfoClick, {"in settings"}},
+        {"privacy", &SettingsUI::OnPrivacyPolicyClick, {}},
+        {"sound", &SettingsUI::OnSoundClick, {"in settings"}},  // played before the switch goes off
+    };
+    SettingsUI* settings = Build();
+    ASSERT_TRUE(soundController->IsEnableSound());
+    for (const Case& c : cases) {
+        soundController->StopAllSingleSound();
+        (settings->*c.handler)();
+        EXPECT_EQ(Playing(), c.playing) << c.name;
     }
 }
 
