@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/Store.h"
 #include "platform/Platform.h"
-#include "platform/XmlChildText.h"
+#include "engine/xml/XmlChildText.h"
 
 void GlobalDate::SetGameChannel(const std::string& channel) {
     static const std::map<std::string, Channel> channels = {
@@ -24,7 +24,7 @@ std::string GlobalDate::getCustomConfigXmlByKey(const std::string& key) {
     platform::PublisherSdk* sdk = platform::Publisher();
     const std::string xml = sdk ? sdk->ReadPackagedFile("CustomConfig.xml") : "";
     if (xml.empty()) return "";
-    const platform::XmlLookup lookup = platform::XmlChildText(xml, "root", key);
+    const engine::XmlLookup lookup = engine::XmlChildText(xml, "root", key);
     if (!lookup.error.empty()) engine::Log::Warning("CustomConfig.xml: " + lookup.error + "; \"" + key + "\" reads as empty");
     return lookup.value;
 }

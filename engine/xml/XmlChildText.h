@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace platform {
+namespace engine {
 
 struct XmlLookup {
     std::string value;
@@ -12,4 +12,4 @@ struct XmlLookup {
 // in document order; empty when there is none. Other kinds of nodes under the root are passed over.
 XmlLookup XmlChildText(const std::string& xml, const std::string& rootName, const std::string& key);
 
-}  // namespace platform
+}  // namespace engine

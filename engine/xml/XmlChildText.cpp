@@ -1,8 +1,8 @@
-#include "platform/XmlChildText.h"
+#include "engine/xml/XmlChildText.h"
 
 #include <pugixml.hpp>
 
-namespace platform {
+namespace engine {
 
 XmlLookup XmlChildText(const std::string& xml, const std::string& rootName, const std::string& key) {
     XmlLookup lookup;
@@ -26,4 +26,4 @@ XmlLookup XmlChildText(const std::string& xml, const std::string& rootName, cons
     return lookup;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/XmlChildText.h"
+#include "engine/xml/XmlChildText.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(XmlChildText, FirstChildOfTheNameInDocumentOrder) {
         {"<root><QQ>5</root>", "QQ", "", true},
     };
     for (const Case& c : cases) {
-        const platform::XmlLookup lookup = platform::XmlChildText(c.xml, "root", c.key);
+        const engine::XmlLookup lookup = engine::XmlChildText(c.xml, "root", c.key);
         EXPECT_EQ(lookup.value, c.value) << c.xml;
         EXPECT_EQ(!lookup.error.empty(), c.error) << c.xml << ": " << lookup.error;
     }
