@@ -144,11 +144,6 @@ void Engine::DestroyNow(GameObject* object) {
     }
 }
 
-void Engine::FreeObject(GameObject* object) {
-    auto it = std::find_if(owned_.begin(), owned_.end(), [object](const auto& p) { return p.get() == object; });
-    if (it != owned_.end()) owned_.erase(it);
-}
-
 void Engine::FlushDestroys() {
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         std::vector<Ref<Component>> components;

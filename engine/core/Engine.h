@@ -82,7 +82,6 @@ private:
     void RunStarts();
     template <class F>
     void ForEachActiveComponent(F&& f);
-    void FreeObject(GameObject* object);
 
     EngineConfig config_;
     TimeState time_;
