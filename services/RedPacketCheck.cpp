@@ -1,5 +1,5 @@
 #include "services/RedPacketCheck.h"
 
-#include "engine/log/Log.h"
+#include "edition/HongbaoCtrl.h"
 
-void CheckShowHongbaoNotBuiltYet() { engine::Log::Info("red-packet check: the red packets are not in this build yet"); }
+void CheckShowHongbaoOnBoot() { HongbaoStarter::HongbaoCtrl::CheckShowHongbao(nullptr); }

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         session.reset();
-        redPacketCheck = CheckShowHongbaoNotBuiltYet;
+        redPacketCheck = CheckShowHongbaoOnBoot;
     }
     void StartSession(std::optional<std::string> channel = std::nullopt) {
         GameOptions options;

@@ -1,0 +1,145 @@
+#include "edition/HongbaoPrefabs.h"
+
+#include <algorithm>
+
+#include "edition/HongbaoFloatTips.h"
+#include "edition/HongbaoUIs.h"
+#include "edition/HongbaoWin.h"
+#include "edition/TixianWin.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIBuilder.h"
+
+namespace HongbaoStarter {
+
+namespace {
+
+namespace w = engine::ui::UIBuilder;
+using engine::Color;
+using engine::ui::RectTransform;
+
+const Color kBackdrop{0.03f, 0.05f, 0.12f, 0.6f};
+const Color kPacketRed = Color::FromHex("#E8413C");
+const Color kPanel = Color::FromHex("#FFF6E3");
+const Color kGold = Color::FromHex("#FFC83D");
+const Color kClose = Color::FromHex("#F0525F");
+const Color kPage = Color::FromHex("#7A6CF0");
+const Color kInfoText = Color::FromHex("#2B3A55");
+const Color kToastPlate{0.1f, 0.1f, 0.15f, 0.85f};
+
+// A click runs the window's handler while the window lives.
+template <class Window>
+std::function<void()> Handler(Window* window, void (Window::*handler)()) {
+    return [self = engine::Ref<Window>(window), handler] {
+        if (self) (self.get()->*handler)();
+    };
+}
+
+RectTransform* Placed(const std::string& name, RectTransform* parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
+    RectTransform* rect = w::Rect(name, parent, anchor, anchor, size);
+    rect->SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::ui::Text* AddLabel(const std::string& name, RectTransform* panel, float y, int fontSize, const Color& color) {
+    return w::PassThrough(w::Label(Placed(name, panel, {0.5f, 1.0f}, {760, 110}, {0, y}), "", fontSize, color));
+}
+
+void AddButton(const std::string& name, RectTransform* panel, glm::vec2 offset, glm::vec2 size, const std::string& text,
+               const Color& color, std::function<void()> onClick) {
+    w::MakeButton(Placed(name, panel, {0.5f, 0.0f}, size, offset), text, color, std::move(onClick));
+}
+
+// the window's full-screen object with its backdrop and the panel that pops in
+RectTransform* WindowPanel(const std::string& name, RectTransform* canvas, HongbaoUI*& window, auto make, const Color& color,
+                           glm::vec2 size) {
+    RectTransform* screen = w::FullRect(name, canvas);
+    window = make(screen->gameObject());
+    w::Panel(screen, kBackdrop, false);
+    RectTransform* panel = Placed("Panel", screen, {0.5f, 0.5f}, size, {0, 0});
+    w::Panel(panel, color);
+    window->panel = panel;
+    return panel;
+}
+
+HongbaoWin* BuildHongbaoWin(RectTransform* canvas) {
+    HongbaoUI* base = nullptr;
+    RectTransform* panel = WindowPanel("HongbaoWin", canvas, base, [](engine::GameObject* o) { return o->AddComponent<HongbaoWin>(); },
+                                       kPacketRed, {820, 1100});
+    auto* win = static_cast<HongbaoWin*>(base);
+    AddLabel("Title", panel, -120, 72, kGold)->text = "新人红包";
+    win->txtAmount = AddLabel("Amount", panel, -380, 120, kGold);
+    AddButton("ButtonClaim", panel, {0, 160}, {480, 150}, "领取", kGold, Handler(win, &HongbaoWin::OnClick_ButtonClaim));
+    return win;
+}
+
+TixianWin* BuildTixianWin(RectTransform* canvas) {
+    HongbaoUI* base = nullptr;
+    RectTransform* panel = WindowPanel("TixianWin", canvas, base, [](engine::GameObject* o) { return o->AddComponent<TixianWin>(); },
+                                       kPanel, {900, 1300});
+    auto* win = static_cast<TixianWin*>(base);
+    AddLabel("Title", panel, -90, 72, kPacketRed)->text = "提现";
+    win->txtAmount = AddLabel("Amount", panel, -240, 110, kPacketRed);
+    win->txtUserId = AddLabel("UserId", panel, -370, 40, kInfoText);
+    RectTransform* jine = Placed("ButtonJine", panel, {0.5f, 1.0f}, {300, 130}, {0, -530});
+    w::Panel(jine, kGold);
+    win->btnJine = jine->gameObject()->AddComponent<engine::ui::Toggle>();
+    win->txtTixianJine = w::PassThrough(w::Label(w::FullRect("Text", jine), "", 56, kInfoText));
+    win->txtDesc = AddLabel("Desc", panel, -680, 44, kInfoText);
+    AddButton("ButtonTixian", panel, {0, 400}, {520, 150}, "立即提现", kPacketRed, Handler(win, &TixianWin::OnClick_ButtonTixian));
+    AddButton("ButtonDesc", panel, {-220, 230}, {360, 110}, "提现说明", kPage, Handler(win, &TixianWin::OnClick_ButtonDesc));
+    AddButton("ButtonSugg", panel, {220, 230}, {360, 110}, "意见反馈", kPage, Handler(win, &TixianWin::OnClick_ButtonSugg));
+    AddButton("ButtonClose", panel, {0, 80}, {360, 110}, "关闭", kClose, Handler(win, &TixianWin::OnClick_ButtonClose));
+    return win;
+}
+
+engine::GameObject* BuildCanvas(engine::Transform* parent) {
+    engine::GameObject* object = w::ScreenCanvas("HongbaoStarterCanvas", HongbaoUIs::sortingOrder(), parent);
+    auto* canvas = static_cast<RectTransform*>(object->transform());
+    auto* uis = object->AddComponent<HongbaoUIs>();
+    uis->canvas = object->GetComponent<engine::ui::Canvas>();
+    uis->uis.push_back(BuildHongbaoWin(canvas));
+    uis->uis.push_back(BuildTixianWin(canvas));
+    return object;
+}
+
+engine::GameObject* BuildFloatTip(engine::Transform* parent) {
+    engine::GameObject* object = w::ScreenCanvas("HongbaoStarterFloatTipCanvas", HongbaoUIs::sortingOrder(), parent);
+    auto* root = static_cast<RectTransform*>(object->transform());
+    auto* tips = object->AddComponent<HongbaoFloatTips>();
+    tips->canvas = object->GetComponent<engine::ui::Canvas>();
+    tips->canvasGroup = object->AddComponent<engine::ui::CanvasGroup>();
+
+    engine::GameObject* maskObject = w::ScreenCanvas("Mask", HongbaoUIs::sortingOrder(), root);
+    auto* maskCanvas = maskObject->GetComponent<engine::ui::Canvas>();
+    maskCanvas->overrideSorting = true;
+    tips->mask = maskCanvas;
+    tips->canvasGroupMask = maskObject->AddComponent<engine::ui::CanvasGroup>();
+    w::PassThrough(w::Panel(w::FullRect("Shade", static_cast<RectTransform*>(maskObject->transform())), kBackdrop, false));
+
+    RectTransform* plate = Placed("Plate", root, {0.5f, 0.5f}, {760, 220}, {0, 0});
+    w::PassThrough(w::Panel(plate, kToastPlate));
+    tips->txtMsg = w::PassThrough(w::Label(w::FullRect("Msg", plate), "", 52));
+    return object;
+}
+
+}  // namespace
+
+engine::Prefab FindHongbaoPrefab(const std::string& name) {
+    if (name == "HongbaoStarterCanvas") return BuildCanvas;
+    if (name == "HongbaoStarterFloatTipCanvas") return BuildFloatTip;
+    return {};
+}
+
+int TopSortingOrder() {
+    int top = HongbaoUIs::sortingOrder();
+    for (engine::ui::Canvas* canvas : engine::FindObjectsOfType<engine::ui::Canvas>()) top = std::max(top, canvas->sortingOrder);
+    return top;
+}
+
+}  // namespace HongbaoStarter
