@@ -55,23 +55,21 @@ void AddButton(const std::string& name, RectTransform* panel, glm::vec2 offset, 
     w::MakeButton(Placed(name, panel, {0.5f, 0.0f}, size, offset), text, color, std::move(onClick));
 }
 
-// the window's full-screen object with its backdrop and the panel that pops in
-RectTransform* WindowPanel(const std::string& name, RectTransform* canvas, HongbaoUI*& window, auto make, const Color& color,
-                           glm::vec2 size) {
+// The window on its full-screen backdrop, with the panel that pops in.
+template <class Window>
+Window* MakeWindow(const std::string& name, RectTransform* canvas, const Color& color, glm::vec2 size, RectTransform*& panel) {
     RectTransform* screen = w::FullRect(name, canvas);
-    window = make(screen->gameObject());
+    auto* window = screen->gameObject()->AddComponent<Window>();
     w::Panel(screen, kBackdrop, false);
-    RectTransform* panel = Placed("Panel", screen, {0.5f, 0.5f}, size, {0, 0});
+    panel = Placed("Panel", screen, {0.5f, 0.5f}, size, {0, 0});
     w::Panel(panel, color);
     window->panel = panel;
-    return panel;
+    return window;
 }
 
 HongbaoWin* BuildHongbaoWin(RectTransform* canvas) {
-    HongbaoUI* base = nullptr;
-    RectTransform* panel = WindowPanel("HongbaoWin", canvas, base, [](engine::GameObject* o) { return o->AddComponent<HongbaoWin>(); },
-                                       kPacketRed, {820, 1100});
-    auto* win = static_cast<HongbaoWin*>(base);
+    RectTransform* panel = nullptr;
+    auto* win = MakeWindow<HongbaoWin>("HongbaoWin", canvas, kPacketRed, {820, 1100}, panel);
     AddLabel("Title", panel, -120, 72, kGold)->text = "新人红包";
     win->txtAmount = AddLabel("Amount", panel, -380, 120, kGold);
     AddButton("ButtonClaim", panel, {0, 160}, {480, 150}, "领取", kGold, Handler(win, &HongbaoWin::OnClick_ButtonClaim));
@@ -79,10 +77,8 @@ HongbaoWin* BuildHongbaoWin(RectTransform* canvas) {
 }
 
 TixianWin* BuildTixianWin(RectTransform* canvas) {
-    HongbaoUI* base = nullptr;
-    RectTransform* panel = WindowPanel("TixianWin", canvas, base, [](engine::GameObject* o) { return o->AddComponent<TixianWin>(); },
-                                       kPanel, {900, 1300});
-    auto* win = static_cast<TixianWin*>(base);
+    RectTransform* panel = nullptr;
+    auto* win = MakeWindow<TixianWin>("TixianWin", canvas, kPanel, {900, 1300}, panel);
     AddLabel("Title", panel, -90, 72, kPacketRed)->text = "提现";
     win->txtAmount = AddLabel("Amount", panel, -240, 110, kPacketRed);
     win->txtUserId = AddLabel("UserId", panel, -370, 40, kInfoText);

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIBuilder.h"
@@ -76,6 +77,8 @@ TEST_F(HongbaoWindows, TheToastLastsOnRealTimeEvenWithTheGamePaused) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first->canvas.get(), second->canvas.get());
+    auto* secondLabel = static_cast<engine::ui::RectTransform*>(second->txtMsg->transform());
+    const float startY = secondLabel->anchoredPosition().y;
     EXPECT_GT(first->canvas->sortingOrder, first->mask->sortingOrder);
 
     Seconds(1.2);  // the first is fading, the second still full
@@ -91,6 +94,9 @@ TEST_F(HongbaoWindows, TheToastLastsOnRealTimeEvenWithTheGamePaused) {
     Seconds(0.5);
     ASSERT_EQ(Toasts().size(), 1u);
     EXPECT_LT(Toasts()[0]->canvasGroup->alpha, 1.0f);
+    // the label rises as it fades, 100 units at most
+    EXPECT_GT(secondLabel->anchoredPosition().y, startY);
+    EXPECT_LE(secondLabel->anchoredPosition().y, startY + 100.0f);
     Seconds(0.5);
     EXPECT_TRUE(Toasts().empty());
     engine::Time::SetTimeScale(1.0f);
