@@ -1,6 +1,7 @@
 #include "services/PublisherServices.h"
 
 #include "characters/ILocalizedTexts.h"
+#include "edition/HongbaoCtrl.h"
 #include "platform/OverlayAdPresenter.h"
 #include "services/AnalyticsHelper.h"
 #include "services/GlobalDate.h"
@@ -42,6 +43,7 @@ std::unique_ptr<PublisherServices> PublisherServices::Start(engine::Engine& engi
     texts = std::make_unique<VantrelLocalizedTexts>(services->platform_->vantrel());
     SetLocalizedTexts(texts.get());
     GlobalDate::ResetRunState();
+    HongbaoStarter::HongbaoCtrl::ResetRunState();
     AnalyticsHelper::isLevelStart = false;
     VantrelApp::androidAppKey = settings.settings.vantrelAppKey;
     VantrelApp::Init();
