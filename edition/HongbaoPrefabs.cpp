@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIBuilder.h"
+#include "foundation/ScreenColors.h"
 
 namespace HongbaoStarter {
 
@@ -23,36 +24,17 @@ namespace w = engine::ui::UIBuilder;
 using engine::Color;
 using engine::ui::RectTransform;
 
-const Color kBackdrop{0.03f, 0.05f, 0.12f, 0.6f};
 const Color kPacketRed = Color::FromHex("#E8413C");
-const Color kPanel = Color::FromHex("#FFF6E3");
 const Color kGold = Color::FromHex("#FFC83D");
-const Color kClose = Color::FromHex("#F0525F");
-const Color kPage = Color::FromHex("#7A6CF0");
-const Color kInfoText = Color::FromHex("#2B3A55");
 const Color kToastPlate{0.1f, 0.1f, 0.15f, 0.85f};
 
-// A click runs the window's handler while the window lives.
-template <class Window>
-std::function<void()> Handler(Window* window, void (Window::*handler)()) {
-    return [self = engine::Ref<Window>(window), handler] {
-        if (self) (self.get()->*handler)();
-    };
-}
-
-RectTransform* Placed(const std::string& name, RectTransform* parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
-    RectTransform* rect = w::Rect(name, parent, anchor, anchor, size);
-    rect->SetAnchoredPosition(offset);
-    return rect;
-}
-
 engine::ui::Text* AddLabel(const std::string& name, RectTransform* panel, float y, int fontSize, const Color& color) {
-    return w::PassThrough(w::Label(Placed(name, panel, {0.5f, 1.0f}, {760, 110}, {0, y}), "", fontSize, color));
+    return w::PassThrough(w::Label(w::Placed(name, panel, {0.5f, 1.0f}, {760, 110}, {0, y}), "", fontSize, color));
 }
 
 void AddButton(const std::string& name, RectTransform* panel, glm::vec2 offset, glm::vec2 size, const std::string& text,
                const Color& color, std::function<void()> onClick) {
-    w::MakeButton(Placed(name, panel, {0.5f, 0.0f}, size, offset), text, color, std::move(onClick));
+    w::MakeButton(w::Placed(name, panel, {0.5f, 0.0f}, size, offset), text, color, std::move(onClick));
 }
 
 // The window on its full-screen backdrop, with the panel that pops in.
@@ -60,8 +42,8 @@ template <class Window>
 Window* MakeWindow(const std::string& name, RectTransform* canvas, const Color& color, glm::vec2 size, RectTransform*& panel) {
     RectTransform* screen = w::FullRect(name, canvas);
     auto* window = screen->gameObject()->AddComponent<Window>();
-    w::Panel(screen, kBackdrop, false);
-    panel = Placed("Panel", screen, {0.5f, 0.5f}, size, {0, 0});
+    w::Panel(screen, ScreenColors::Backdrop, false);
+    panel = w::Placed("Panel", screen, {0.5f, 0.5f}, size, {0, 0});
     w::Panel(panel, color);
     window->panel = panel;
     return window;
@@ -72,25 +54,25 @@ HongbaoWin* BuildHongbaoWin(RectTransform* canvas) {
     auto* win = MakeWindow<HongbaoWin>("HongbaoWin", canvas, kPacketRed, {820, 1100}, panel);
     AddLabel("Title", panel, -120, 72, kGold)->text = "新人红包";
     win->txtAmount = AddLabel("Amount", panel, -380, 120, kGold);
-    AddButton("ButtonClaim", panel, {0, 160}, {480, 150}, "领取", kGold, Handler(win, &HongbaoWin::OnClick_ButtonClaim));
+    AddButton("ButtonClaim", panel, {0, 160}, {480, 150}, "领取", kGold, w::WhileAlive(win, &HongbaoWin::OnClick_ButtonClaim));
     return win;
 }
 
 TixianWin* BuildTixianWin(RectTransform* canvas) {
     RectTransform* panel = nullptr;
-    auto* win = MakeWindow<TixianWin>("TixianWin", canvas, kPanel, {900, 1300}, panel);
+    auto* win = MakeWindow<TixianWin>("TixianWin", canvas, ScreenColors::Panel, {900, 1300}, panel);
     AddLabel("Title", panel, -90, 72, kPacketRed)->text = "提现";
     win->txtAmount = AddLabel("Amount", panel, -240, 110, kPacketRed);
-    win->txtUserId = AddLabel("UserId", panel, -370, 40, kInfoText);
-    RectTransform* jine = Placed("ButtonJine", panel, {0.5f, 1.0f}, {300, 130}, {0, -530});
+    win->txtUserId = AddLabel("UserId", panel, -370, 40, ScreenColors::DarkText);
+    RectTransform* jine = w::Placed("ButtonJine", panel, {0.5f, 1.0f}, {300, 130}, {0, -530});
     w::Panel(jine, kGold);
     win->btnJine = jine->gameObject()->AddComponent<engine::ui::Toggle>();
-    win->txtTixianJine = w::PassThrough(w::Label(w::FullRect("Text", jine), "", 56, kInfoText));
-    win->txtDesc = AddLabel("Desc", panel, -680, 44, kInfoText);
-    AddButton("ButtonTixian", panel, {0, 400}, {520, 150}, "立即提现", kPacketRed, Handler(win, &TixianWin::OnClick_ButtonTixian));
-    AddButton("ButtonDesc", panel, {-220, 230}, {360, 110}, "提现说明", kPage, Handler(win, &TixianWin::OnClick_ButtonDesc));
-    AddButton("ButtonSugg", panel, {220, 230}, {360, 110}, "意见反馈", kPage, Handler(win, &TixianWin::OnClick_ButtonSugg));
-    AddButton("ButtonClose", panel, {0, 80}, {360, 110}, "关闭", kClose, Handler(win, &TixianWin::OnClick_ButtonClose));
+    win->txtTixianJine = w::PassThrough(w::Label(w::FullRect("Text", jine), "", 56, ScreenColors::DarkText));
+    win->txtDesc = AddLabel("Desc", panel, -680, 44, ScreenColors::DarkText);
+    AddButton("ButtonTixian", panel, {0, 400}, {520, 150}, "立即提现", kPacketRed, w::WhileAlive(win, &TixianWin::OnClick_ButtonTixian));
+    AddButton("ButtonDesc", panel, {-220, 230}, {360, 110}, "提现说明", ScreenColors::Page, w::WhileAlive(win, &TixianWin::OnClick_ButtonDesc));
+    AddButton("ButtonSugg", panel, {220, 230}, {360, 110}, "意见反馈", ScreenColors::Page, w::WhileAlive(win, &TixianWin::OnClick_ButtonSugg));
+    AddButton("ButtonClose", panel, {0, 80}, {360, 110}, "关闭", ScreenColors::Close, w::WhileAlive(win, &TixianWin::OnClick_ButtonClose));
     return win;
 }
 
@@ -116,9 +98,9 @@ engine::GameObject* BuildFloatTip(engine::Transform* parent) {
     maskCanvas->overrideSorting = true;
     tips->mask = maskCanvas;
     tips->canvasGroupMask = maskObject->AddComponent<engine::ui::CanvasGroup>();
-    w::PassThrough(w::Panel(w::FullRect("Shade", static_cast<RectTransform*>(maskObject->transform())), kBackdrop, false));
+    w::PassThrough(w::Panel(w::FullRect("Shade", static_cast<RectTransform*>(maskObject->transform())), ScreenColors::Backdrop, false));
 
-    RectTransform* plate = Placed("Plate", root, {0.5f, 0.5f}, {760, 220}, {0, 0});
+    RectTransform* plate = w::Placed("Plate", root, {0.5f, 0.5f}, {760, 220}, {0, 0});
     w::PassThrough(w::Panel(plate, kToastPlate));
     tips->txtMsg = w::PassThrough(w::Label(w::FullRect("Msg", plate), "", 52));
     return object;

@@ -76,11 +76,9 @@ void OverlayAdPresenter::ShowView(const std::string& position, const std::string
         frame = w::Rect("View " + position, Root(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0, 150});
         frame->SetAnchoredPosition({0, 75});
     } else if (kind == "push") {
-        frame = w::Rect("View " + position, Root(), {1.0f, 0.5f}, {1.0f, 0.5f}, {220, 320});
-        frame->SetAnchoredPosition({-130, 0});
+        frame = w::Placed("View " + position, Root(), {1.0f, 0.5f}, {220, 320}, {-130, 0});
     } else {
-        frame = w::Rect("View " + position, Root(), {0.5f, 0.0f}, {0.5f, 0.0f}, {900, 300});
-        frame->SetAnchoredPosition({0, 400});
+        frame = w::Placed("View " + position, Root(), {0.5f, 0.0f}, {900, 300}, {0, 400});
     }
     w::Panel(frame, kFrame);
     engine::ui::RectTransform* inner = w::Rect("Inner", frame, {0, 0}, {1, 1}, {-16, -16});

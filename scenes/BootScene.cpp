@@ -6,6 +6,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "foundation/FaderBottleAnimation.h"
 #include "foundation/LoadingSceneController.h"
+#include "foundation/ScreenColors.h"
 #include "scenes/SceneCurtain.h"
 #include "scenes/SceneNames.h"
 #include "services/NativeAdManger.h"
@@ -20,7 +21,6 @@ const Color kSky = Color::FromHex("#5CA8F2");
 const Color kBarBack{0.1f, 0.16f, 0.3f, 0.85f};
 const Color kBarFill = Color::FromHex("#FFB437");
 const Color kPanel = Color::FromHex("#FFF4DC");
-const Color kDark = Color::FromHex("#2B3A55");
 const Color kGreen = Color::FromHex("#4CC25A");
 const Color kRed = Color::FromHex("#E8574A");
 
@@ -60,7 +60,7 @@ engine::GameObject* AddDialog(RectTransform* parent, const std::string& name, co
     w::Panel(shade, {0.0f, 0.0f, 0.0f, 0.55f}, false);
     RectTransform* box = w::Rect("Box", shade, {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 560});
     w::Panel(box, kPanel);
-    w::Label(w::Rect("Message", box, {0.5f, 0.68f}, {0.5f, 0.68f}, {760, 200}), message, 56, kDark);
+    w::Label(w::Rect("Message", box, {0.5f, 0.68f}, {0.5f, 0.68f}, {760, 200}), message, 56, ScreenColors::DarkText);
     w::MakeButton(w::Rect("Yes", box, {0.27f, 0.22f}, {0.27f, 0.22f}, {340, 130}), yes, kRed, std::move(onYes));
     if (onNo) w::MakeButton(w::Rect("No", box, {0.73f, 0.22f}, {0.73f, 0.22f}, {340, 130}), no, kGreen, std::move(onNo));
     shade->gameObject()->SetActive(false);
@@ -69,8 +69,7 @@ engine::GameObject* AddDialog(RectTransform* parent, const std::string& name, co
 
 // The toast: a rounded dark strip with its text, rising from the lower middle of the screen.
 engine::GameObject* MakeTip(engine::Transform* parent, const std::string& text) {
-    RectTransform* tip = w::Rect("Tip", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 110});
-    tip->SetAnchoredPosition({0.0f, 0.0f});
+    RectTransform* tip = w::Placed("Tip", parent, {0.5f, 0.5f}, {900, 110}, {0.0f, 0.0f});
     w::Panel(tip, {0.1f, 0.12f, 0.2f, 0.9f});
     w::Label(w::FullRect("Text", tip), text, 44);
     return tip->gameObject();
@@ -82,10 +81,8 @@ void AddNativeAdManger() {
     engine::GameObject* canvas = w::ScreenCanvas("NativeAdManger", 900);
     auto* ads = canvas->AddComponent<NativeAdManger>();
     RectTransform* root = static_cast<RectTransform*>(canvas->transform());
-    ads->ysPlane = w::Rect("ysPlane", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {900, 300});
-    ads->ysPlane->SetAnchoredPosition({0, 400});
-    ads->m_push = w::Rect("m_push", root, {1.0f, 0.55f}, {1.0f, 0.55f}, {220, 320});
-    ads->m_push->SetAnchoredPosition({-130, 0});
+    ads->ysPlane = w::Placed("ysPlane", root, {0.5f, 0.0f}, {900, 300}, {0, 400});
+    ads->m_push = w::Placed("m_push", root, {1.0f, 0.55f}, {220, 320}, {-130, 0});
     engine::Ref<NativeAdManger> ref(ads);
     ads->exitPanel = AddDialog(root, "exitPanel", "确定要退出游戏吗？", "退出", [ref] {
         if (ref) ref->OnCloseGame();

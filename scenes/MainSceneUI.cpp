@@ -12,6 +12,7 @@
 #include "foundation/LevelUI.h"
 #include "foundation/MenuUI.h"
 #include "foundation/Scaler.h"
+#include "foundation/ScreenColors.h"
 #include "foundation/SettingsUI.h"
 #include "foundation/TutorialController.h"
 #include "foundation/TutorialItem.h"
@@ -28,7 +29,6 @@ using engine::ui::RectTransform;
 constexpr int kMenuSortingOrder = 10;
 const Color kPlate{0.1f, 0.14f, 0.28f, 0.55f};
 const Color kHintPlate{1.0f, 0.97f, 0.88f, 0.92f};
-const Color kHintText = Color::FromHex("#2B3A55");
 
 // The screens only show: touches go through them to the scene.
 using w::PassThrough;
@@ -48,8 +48,7 @@ Harlix::UI::CoinsUI* AddCoins(engine::Transform* canvas) {
     auto* coins = AddScreen<Harlix::UI::CoinsUI>("CoinsUI", canvas, content);
     RectTransform* plate = w::Rect("CoinsPlate", content, {0.15f, 0.93f}, {0.15f, 0.93f}, {280, 100});
     PassThrough(w::Panel(plate, kPlate));
-    RectTransform* icon = w::Rect("CoinIcon", plate, {0.0f, 0.5f}, {0.0f, 0.5f}, {96, 96});
-    icon->SetAnchoredPosition({40, 0});
+    RectTransform* icon = w::Placed("CoinIcon", plate, {0.0f, 0.5f}, {96, 96}, {40, 0});
     engine::ui::Image* coin = PassThrough(w::Panel(icon, Color::white));
     coin->sprite = engine::ui::Sprites::Coin();
     coin->type = engine::ui::Image::Type::Simple;
@@ -79,7 +78,7 @@ void AddTapHints(engine::Transform* canvas) {
     auto* controller = root->gameObject()->AddComponent<Harlix::UI::TutorialController>();
     RectTransform* hint = w::Rect("TapHint", root, {0.5f, 0.4f}, {0.5f, 0.4f}, {760, 130});
     PassThrough(w::Panel(hint, kHintPlate));
-    PassThrough(w::Label(w::Rect("Text", hint, {0.18f, 0.0f}, {1.0f, 1.0f}), "点击屏幕开始", 58, kHintText))->outlineWidth = 0.0f;
+    PassThrough(w::Label(w::Rect("Text", hint, {0.18f, 0.0f}, {1.0f, 1.0f}), "点击屏幕开始", 58, ScreenColors::DarkText))->outlineWidth = 0.0f;
     RectTransform* ring = w::Rect("Finger", hint, {0.1f, 0.5f}, {0.1f, 0.5f}, {96, 96});
     engine::ui::Image* circle = PassThrough(w::Panel(ring, Color::FromHex("#FFB437")));
     circle->sprite = engine::ui::Sprites::Ring();

@@ -9,6 +9,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "foundation/ScreenColors.h"
 #include "foundation/SettingsUI.h"
 
 namespace {
@@ -18,30 +19,16 @@ using engine::Color;
 using engine::ui::RectTransform;
 using Harlix::UI::SettingsUI;
 
-const Color kBackdrop{0.03f, 0.05f, 0.12f, 0.6f};
-const Color kPanel = Color::FromHex("#FFF6E3");
 const Color kTitlePlate = Color::FromHex("#FFB437");
 const Color kRow = Color::FromHex("#4C8DF6");
-const Color kPage = Color::FromHex("#7A6CF0");
 const Color kMoreGames = Color::FromHex("#35C46A");
 const Color kMarketing = Color::FromHex("#FF7A45");
-const Color kClose = Color::FromHex("#F0525F");
-const Color kInfoText = Color::FromHex("#2B3A55");
 
 constexpr float kRowWidth = 720.0f;
 constexpr float kRowHeight = 120.0f;
 
-// A click on the button runs the handler while the screen lives.
-std::function<void()> Handler(SettingsUI* settings, void (SettingsUI::*handler)()) {
-    return [self = engine::Ref<SettingsUI>(settings), handler] {
-        if (self) (self.get()->*handler)();
-    };
-}
-
 RectTransform* RowRect(const std::string& name, RectTransform* panel, float y) {
-    RectTransform* rect = w::Rect(name, panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {kRowWidth, kRowHeight});
-    rect->SetAnchoredPosition({0.0f, y});
-    return rect;
+    return w::Placed(name, panel, {0.5f, 1.0f}, {kRowWidth, kRowHeight}, {0.0f, y});
 }
 
 engine::ui::Button* AddButton(const std::string& name, RectTransform* panel, float y, const std::string& text,
@@ -65,13 +52,13 @@ engine::ui::Button* AddSwitchRow(const std::string& name, RectTransform* panel, 
 engine::ui::Text* AddInfoLine(const std::string& name, RectTransform* panel, float y) {
     RectTransform* rect = RowRect(name, panel, y);
     rect->SetSizeDelta({kRowWidth, 70.0f});
-    engine::ui::Text* line = w::PassThrough(w::Label(rect, "", 40, kInfoText));
+    engine::ui::Text* line = w::PassThrough(w::Label(rect, "", 40, ScreenColors::DarkText));
     line->outlineWidth = 0.0f;
     return line;
 }
 
 void AddGear(RectTransform* rect, SettingsUI* settings) {
-    engine::ui::Button* gear = w::MakeButton(rect, "", Color::FromHex("#5A6B8C"), Handler(settings, &SettingsUI::OnClickOnSettings));
+    engine::ui::Button* gear = w::MakeButton(rect, "", Color::FromHex("#5A6B8C"), w::WhileAlive(settings, &SettingsUI::OnClickOnSettings));
     RectTransform* icon = w::Rect("Gear", static_cast<RectTransform*>(gear->transform()), {0.5f, 0.55f}, {0.5f, 0.55f}, {96, 96});
     engine::ui::Image* picture = w::PassThrough(w::Panel(icon, Color::white));
     picture->sprite = engine::ui::Sprites::Gear();
@@ -90,37 +77,34 @@ SettingsUI* BuildSettingsScreen(engine::Transform* canvas) {
     // the content covers the screen so touches stop at the open panel
     RectTransform* content = w::FullRect("Content", screen);
     settings->content = content->gameObject();
-    w::Panel(content, kBackdrop, false);
+    w::Panel(content, ScreenColors::Backdrop, false);
     // above the native advertisement, which opens with the panel at the bottom of the screen
-    RectTransform* panel = w::Rect("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {880, 1100});
-    panel->SetAnchoredPosition({0.0f, 170.0f});
-    w::Panel(panel, kPanel);
+    RectTransform* panel = w::Placed("Panel", content, {0.5f, 0.5f}, {880, 1100}, {0.0f, 170.0f});
+    w::Panel(panel, ScreenColors::Panel);
     settings->panel = panel;
 
-    RectTransform* title = w::Rect("Title", panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {440, 120});
-    title->SetAnchoredPosition({0.0f, -20.0f});
+    RectTransform* title = w::Placed("Title", panel, {0.5f, 1.0f}, {440, 120}, {0.0f, -20.0f});
     w::PassThrough(w::Panel(title, kTitlePlate));
     w::PassThrough(w::Label(w::FullRect("Text", title), "设置", 72));
 
     settings->soundOn = settings->vibrationOn = engine::ui::Sprites::ToggleOn();
     settings->soundOff = settings->vibrationOff = engine::ui::Sprites::ToggleOff();
-    settings->soundButton = AddSwitchRow("SoundButton", panel, -160, "音效", Handler(settings, &SettingsUI::OnSoundClick), settings->sound);
+    settings->soundButton = AddSwitchRow("SoundButton", panel, -160, "音效", w::WhileAlive(settings, &SettingsUI::OnSoundClick), settings->sound);
     settings->vibrationButton =
-        AddSwitchRow("VibrationButton", panel, -290, "震动", Handler(settings, &SettingsUI::OnVibrationClick), settings->vibration);
+        AddSwitchRow("VibrationButton", panel, -290, "震动", w::WhileAlive(settings, &SettingsUI::OnVibrationClick), settings->vibration);
     settings->privacyPolicyButton =
-        AddButton("PrivacyPolicyButton", panel, -420, "隐私政策", kPage, Handler(settings, &SettingsUI::OnPrivacyPolicyClick));
+        AddButton("PrivacyPolicyButton", panel, -420, "隐私政策", ScreenColors::Page, w::WhileAlive(settings, &SettingsUI::OnPrivacyPolicyClick));
     settings->userAgreenButton =
-        AddButton("UserAgreementButton", panel, -550, "用户协议", kPage, Handler(settings, &SettingsUI::OnUserAgreementClick));
+        AddButton("UserAgreementButton", panel, -550, "用户协议", ScreenColors::Page, w::WhileAlive(settings, &SettingsUI::OnUserAgreementClick));
     settings->oppoMoreGame =
-        AddButton("MoreGameButton", panel, -680, "更多游戏", kMoreGames, Handler(settings, &SettingsUI::OnClickMoreGame))->gameObject();
+        AddButton("MoreGameButton", panel, -680, "更多游戏", kMoreGames, w::WhileAlive(settings, &SettingsUI::OnClickMoreGame))->gameObject();
     settings->marketingBtn =
-        AddButton("MarketingButton", panel, -810, "精彩推荐", kMarketing, Handler(settings, &SettingsUI::OnInfoClick))->gameObject();
+        AddButton("MarketingButton", panel, -810, "精彩推荐", kMarketing, w::WhileAlive(settings, &SettingsUI::OnInfoClick))->gameObject();
     settings->oppoQQ = AddInfoLine("QQ", panel, -900);
     settings->vivoEmail = AddInfoLine("Email", panel, -900);
 
-    RectTransform* close = w::Rect("CloseButton", panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {420, 120});
-    close->SetAnchoredPosition({0.0f, 90.0f});
-    w::MakeButton(close, "关闭", kClose, Handler(settings, &SettingsUI::HideSettingsButton));
+    RectTransform* close = w::Placed("CloseButton", panel, {0.5f, 0.0f}, {420, 120}, {0.0f, 90.0f});
+    w::MakeButton(close, "关闭", ScreenColors::Close, w::WhileAlive(settings, &SettingsUI::HideSettingsButton));
 
     // closed until the gear opens it; the buttons show with the panel
     for (engine::ui::Button* button : {settings->soundButton.get(), settings->vibrationButton.get(),

@@ -41,6 +41,12 @@ RectTransform* Rect(const std::string& name, Transform* parent, glm::vec2 anchor
     return rect;
 }
 
+RectTransform* Placed(const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
+    RectTransform* rect = Rect(name, parent, anchor, anchor, size);
+    rect->SetAnchoredPosition(offset);
+    return rect;
+}
+
 RectTransform* FullRect(const std::string& name, Transform* parent) { return Rect(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f}); }
 
 Image* Panel(RectTransform* rect, const Color& color, bool rounded) {

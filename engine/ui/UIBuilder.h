@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ GameObject* ScreenCanvas(const std::string& name, int sortingOrder, Transform* p
 // A rectangle between two anchors (fractions of the parent), with a size added to them.
 RectTransform* Rect(const std::string& name, Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
                     glm::vec2 size = {0.0f, 0.0f});
+// A rectangle of this size around one anchor point, moved from it by the offset.
+RectTransform* Placed(const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset);
 // A rectangle that fills its parent.
 RectTransform* FullRect(const std::string& name, Transform* parent);
 // A rounded panel (sliced) or a flat rectangle of colour.
@@ -42,6 +45,14 @@ template <class Shown>
 Shown* PassThrough(Shown* graphic) {
     graphic->raycastTarget = false;
     return graphic;
+}
+
+// A click handler that calls the component's method only while the component lives.
+template <class Owner>
+std::function<void()> WhileAlive(Owner* owner, void (Owner::*method)()) {
+    return [self = Ref<Owner>(owner), method] {
+        if (self) (self.get()->*method)();
+    };
 }
 
 // The event system that turns touches into clicks, made (and kept across scene loads) when none is there.
