@@ -50,7 +50,7 @@ void PassiveCell::TypeDescription(const std::string& text) {
                        if (label) label->text = typed;
                    },
                    text, 0.5f, true)
-        .SetTarget(label.get());
+        .SetTarget(label.Get());
 }
 
 void PassiveCell::ShowLocks(bool shown) {

@@ -18,7 +18,7 @@ engine::Routine BlendShapeAnimator::Loop() {
 }
 
 void BlendShapeAnimator::MoveTo(float weight) {
-    model::BlendShape* shape = target.get();
+    model::BlendShape* shape = target.Get();
     if (!shape) return;
     engine::Ref<model::BlendShape> handle(shape);
     engine::DOTo<float>([handle] { return handle ? handle->GetBlendShapeWeight(0) : 0.0f; },

@@ -27,17 +27,17 @@ void ChanceUI::Show(const ChanceStruct& chance) {
         if (prewChance.Contains(rarity) && prewChance.Get(rarity) != value) changed = true;
     if (!changed && isShowed) return;
 
-    if (content) engine::ui::DOFade(content.get(), 1.0f, kFadeTime);
+    if (content) engine::ui::DOFade(content.Get(), 1.0f, kFadeTime);
     isShowed = true;
     std::vector<ChanceValue> positive;
     for (const auto& [rarity, value] : chance.rarityDropChance)
         if (value > 0.0f) positive.emplace_back(rarity, value);
     if (partParrent) {
         engine::Ref<ChanceUI> self(this);
-        engine::DOScale(partParrent.get(), 1.2f, kFadeTime).OnComplete([self, positive] {
+        engine::DOScale(partParrent.Get(), 1.2f, kFadeTime).OnComplete([self, positive] {
             if (self) self->AnimateBar(positive);
         });
-        engine::DOScale(partParrent.get(), 1.0f, kFadeTime).SetDelay(kAnimationTime + 0.5f);
+        engine::DOScale(partParrent.Get(), 1.0f, kFadeTime).SetDelay(kAnimationTime + 0.5f);
     } else {
         AnimateBar(positive);
     }
@@ -49,7 +49,7 @@ void ChanceUI::AnimateBar(const std::vector<ChanceValue>& chances) {
     const float right = rightEnd ? rightEnd->localPosition().x : 0.0f;
     float sum = 0.0f;
     for (std::size_t j = 0; j < parts.size(); ++j) {
-        engine::ui::Text* label = parts[j].chanceText.get();
+        engine::ui::Text* label = parts[j].chanceText.Get();
         // segments this refresh does not set keep no label from an earlier one
         if (j >= chances.size()) {
             StopLabelRoutine(j);
@@ -57,7 +57,7 @@ void ChanceUI::AnimateBar(const std::vector<ChanceValue>& chances) {
             continue;
         }
         const ChanceValue& entry = chances[j];
-        if (engine::ui::Image* image = parts[j].fillImage.get()) {
+        if (engine::ui::Image* image = parts[j].fillImage.Get()) {
             engine::ui::DOFillAmount(image, std::clamp((sum + entry.chance) / 100.0f, 0.0f, 1.0f), kAnimationTime)
                 .SetEase(engine::Ease::OutBack);
             const auto color = rarityColorrs.find(entry.rarity);
@@ -91,16 +91,16 @@ void ChanceUI::StopLabelRoutine(std::size_t segment) {
 void ChanceUI::Hide() {
     for (std::size_t j = 0; j < parts.size(); ++j) {
         StopLabelRoutine(j);
-        if (engine::ui::Image* image = parts[j].fillImage.get()) {
+        if (engine::ui::Image* image = parts[j].fillImage.Get()) {
             engine::ui::DOColor(image, engine::Color::white, kFadeTime);
             engine::ui::DOFillAmount(image, 0.0f, kFadeTime);
         }
-        if (engine::ui::Text* label = parts[j].chanceText.get()) {
+        if (engine::ui::Text* label = parts[j].chanceText.Get()) {
             label->text.clear();
             engine::DOLocalMoveX(label->transform(), 0.0f, kFadeTime);
         }
     }
-    if (content) engine::ui::DOFade(content.get(), 0.0f, kFadeTime);
+    if (content) engine::ui::DOFade(content.Get(), 0.0f, kFadeTime);
     isShowed = false;
 }
 

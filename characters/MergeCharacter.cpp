@@ -32,7 +32,7 @@ void MergeCharacter::SetupModel() {
     HandSpawnPointHolder* points = nullptr;
     if (data->mainType) {
         if (const engine::Prefab body = kit.Models(*data->mainType).GetMainModel(variant)) {
-            engine::GameObject* model = engine::Instantiate(body, modelParrent.get());
+            engine::GameObject* model = engine::Instantiate(body, modelParrent.Get());
             points = model->GetComponent<HandSpawnPointHolder>();
             model->transform()->SetLocalPosition(glm::vec3(0.0f));
         }
@@ -40,8 +40,8 @@ void MergeCharacter::SetupModel() {
     if (data->weaponType) {
         const model::ItemModels& weapon = kit.Models(*data->weaponType);
         engine::GameObject* hands[2] = {nullptr, nullptr};
-        if (const engine::Prefab left = weapon.GetLeftHandModel(variant)) hands[0] = engine::Instantiate(left, modelParrent.get());
-        if (const engine::Prefab right = weapon.GetRightHandModel(variant)) hands[1] = engine::Instantiate(right, modelParrent.get());
+        if (const engine::Prefab left = weapon.GetLeftHandModel(variant)) hands[0] = engine::Instantiate(left, modelParrent.Get());
+        if (const engine::Prefab right = weapon.GetRightHandModel(variant)) hands[1] = engine::Instantiate(right, modelParrent.Get());
         if (data->weaponType->isRange) {
             for (engine::GameObject* hand : hands) {
                 const RangeObjectHolder* range = hand ? hand->GetComponent<RangeObjectHolder>() : nullptr;
@@ -52,8 +52,8 @@ void MergeCharacter::SetupModel() {
                                          range->fullFireParticles.end());
             }
         }
-        engine::Transform* const targets[2] = {points ? points->leftHandPoint.get() : nullptr,
-                                               points ? points->rightHandPoint.get() : nullptr};
+        engine::Transform* const targets[2] = {points ? points->leftHandPoint.Get() : nullptr,
+                                               points ? points->rightHandPoint.Get() : nullptr};
         for (int i = 0; i < 2; ++i) {
             if (!hands[i] || !targets[i]) continue;
             hands[i]->transform()->SetParent(targets[i], true);
@@ -104,5 +104,5 @@ void MergeCharacter::DisableTail() {
 
 engine::ParticleSystem* MergeCharacter::GetFireParticle(std::size_t spawnPointIndex) const {
     if (spawnPointIndex >= onFireParticles.size()) return nullptr;
-    return onFireParticles[spawnPointIndex].get();
+    return onFireParticles[spawnPointIndex].Get();
 }

@@ -39,8 +39,8 @@ glm::vec3 Anchored(const engine::ui::RectTransform* rect) {
 }  // namespace
 
 void RarityUI::Awake() {
-    startRarityPlanesPosition = Anchored(rarityPlanesParrent.get());
-    startNamePlanePos = Anchored(namePlaneParrent.get());
+    startRarityPlanesPosition = Anchored(rarityPlanesParrent.Get());
+    startNamePlanePos = Anchored(namePlaneParrent.Get());
 }
 
 void RarityUI::Start() {
@@ -63,18 +63,18 @@ void RarityUI::ResetBands() {
 
 void RarityUI::KillRevealTweens() {
     for (const RarityKeyValue& band : parts) {
-        if (band.bg) engine::DOKill(band.bg.get());
-        if (band.rarityText) engine::DOKill(band.rarityText.get());
+        if (band.bg) engine::DOKill(band.bg.Get());
+        if (band.rarityText) engine::DOKill(band.rarityText.Get());
         for (const auto& image : band.coloredLinePart) {
             if (!image) continue;
-            engine::DOKill(image.get());
+            engine::DOKill(image.Get());
             engine::DOKill(image->transform());
         }
     }
-    if (powerText) engine::DOKill(powerText.get());
-    if (content) engine::DOKill(content.get());
-    if (rarityPlanesParrent) engine::DOKill(rarityPlanesParrent.get());
-    if (namePlaneParrent) engine::DOKill(namePlaneParrent.get());
+    if (powerText) engine::DOKill(powerText.Get());
+    if (content) engine::DOKill(content.Get());
+    if (rarityPlanesParrent) engine::DOKill(rarityPlanesParrent.Get());
+    if (namePlaneParrent) engine::DOKill(namePlaneParrent.Get());
 }
 
 void RarityUI::Show(std::shared_ptr<BattleCharacterData> data) {
@@ -106,7 +106,7 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
     if (content) {
         content->SetLocalScale(glm::vec3(0.0f));
         content->gameObject()->SetActive(true);
-        engine::DOScale(content.get(), 1.0f, 0.2f).SetEase(engine::Ease::OutElastic);
+        engine::DOScale(content.Get(), 1.0f, 0.2f).SetEase(engine::Ease::OutElastic);
     }
     if (namePlaneParrent) {
         namePlaneParrent->SetAnchoredPosition(glm::vec2(startNamePlanePos));
@@ -125,10 +125,10 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
             if (other.bg) other.bg->gameObject()->SetActive(false);
         if (band.bg) {
             band.bg->gameObject()->SetActive(true);
-            engine::DOShakeScale(band.bg.get(), 0.5f, glm::vec3(0.3f), 10, 90.0f, true);
+            engine::DOShakeScale(band.bg.Get(), 0.5f, glm::vec3(0.3f), 10, 90.0f, true);
         }
         LightTap();
-        if (band.rarityText) engine::DOShakeRotation(band.rarityText.get(), 0.5f, glm::vec3(20.0f), 10, 90.0f, true);
+        if (band.rarityText) engine::DOShakeRotation(band.rarityText.Get(), 0.5f, glm::vec3(20.0f), 10, 90.0f, true);
 
         if (i > 0 && !connectedParticles.empty()) {
             for (int burst = 0; burst < (i * particleSystemPlayCoef + 1) / 2; ++burst) {
@@ -138,7 +138,7 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
                 picked->Play();
             }
         }
-        if (powerText) engine::ui::DOColor(powerText.get(), ColorOf(band.key), 0.3f);
+        if (powerText) engine::ui::DOColor(powerText.Get(), ColorOf(band.key), 0.3f);
         for (const auto& [rarity, list] : rarityParticles) StopAll(list);
         if (const auto lit = rarityParticles.find(band.key); lit != rarityParticles.end()) PlayAll(lit->second);
 
@@ -153,7 +153,7 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
         position = std::min(position + 1, static_cast<int>(settings.size()) - 1);
         const engine::Color next = position >= 0 ? settings[static_cast<std::size_t>(position)].color : engine::Color::white;
         for (int j = 0; j < m; ++j) {
-            engine::ui::Image* segment = band.coloredLinePart[static_cast<std::size_t>(j)].get();
+            engine::ui::Image* segment = band.coloredLinePart[static_cast<std::size_t>(j)].Get();
             if (segment) {
                 engine::ui::DOColor(segment, next, oneLineShowTimeCalculated);
                 engine::DOShakeScale(segment->transform(), oneLineShowTimeCalculated * 0.5f, glm::vec3(0.3f), 10, 90.0f, true);
@@ -167,8 +167,8 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
     co_await engine::WaitForSeconds(endPauseTime);
 
     if (rarityPlanesParrent && rarityPlanesTargetMovePoint)
-        engine::ui::DOAnchorPos(rarityPlanesParrent.get(), rarityPlanesTargetMovePoint->anchoredPosition(), 1.0f);
-    if (namePlaneParrent) engine::DOScale(namePlaneParrent.get(), 1.0f, 1.0f).SetEase(engine::Ease::OutBack);
+        engine::ui::DOAnchorPos(rarityPlanesParrent.Get(), rarityPlanesTargetMovePoint->anchoredPosition(), 1.0f);
+    if (namePlaneParrent) engine::DOScale(namePlaneParrent.Get(), 1.0f, 1.0f).SetEase(engine::Ease::OutBack);
     if (namePlaneText) namePlaneText->text.clear();
     if (const auto end = endrarityParticles.find(data->rarity.rarity); end != endrarityParticles.end()) {
         for (const auto& system : end->second) {
@@ -213,7 +213,7 @@ void RarityUI::Hide() {
     StopAllRoutines();
     if (content) {
         engine::Ref<RarityUI> self(this);
-        engine::DOScale(content.get(), 0.0f, 0.3f).OnComplete([self] {
+        engine::DOScale(content.Get(), 0.0f, 0.3f).OnComplete([self] {
             if (!self) return;
             if (self->elementImage) self->elementImage->gameObject()->SetActive(false);
             if (self->content) {

@@ -23,7 +23,7 @@ void Place(engine::Transform* finger, glm::vec2 point, glm::vec2 scale) {
 }  // namespace
 
 void FingerClick::Start() {
-    if (fingerPoint) Place(fingerPoint.get(), point0, scale0);
+    if (fingerPoint) Place(fingerPoint.Get(), point0, scale0);
     dirClick = false;
     deltaDist = glm::distance(point0, point1) / clickSpeed;
     deltaScale = glm::distance(scale0, scale1) / clickSpeed;
@@ -37,9 +37,9 @@ void FingerClick::Update() {
     const glm::vec3 position = fingerPoint->localPosition();
     const glm::vec3 scale = fingerPoint->localScale();
     const glm::vec2 point = MoveTowards({position.x, position.y}, targetPoint, deltaDist * dt);
-    Place(fingerPoint.get(), point, MoveTowards({scale.x, scale.y}, targetScale, deltaScale * dt));
+    Place(fingerPoint.Get(), point, MoveTowards({scale.x, scale.y}, targetScale, deltaScale * dt));
     if (glm::distance(point, targetPoint) < 0.00001f) {
-        Place(fingerPoint.get(), targetPoint, targetScale);
+        Place(fingerPoint.Get(), targetPoint, targetScale);
         dirClick = !dirClick;
     }
 }

@@ -16,9 +16,9 @@ void HongbaoUI::Show(Handler handler) {
     handlerBack = std::move(handler);
     gameObject()->SetActive(true);
     if (panel) {
-        engine::DOKill(panel.get());
+        engine::DOKill(panel.Get());
         panel->SetLocalScale(glm::vec3(0.0f));
-        engine::DOScale(panel.get(), 1.0f, kPopTime).SetEase(engine::Ease::OutBack).SetUpdate(true);
+        engine::DOScale(panel.Get(), 1.0f, kPopTime).SetEase(engine::Ease::OutBack).SetUpdate(true);
     }
 }
 

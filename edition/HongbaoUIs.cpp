@@ -22,7 +22,7 @@ HongbaoUIs* HongbaoUIs::inst() {
         }
     }
     registered->Init();
-    return registered.get();
+    return registered.Get();
 }
 
 void HongbaoUIs::Init() {
@@ -37,7 +37,7 @@ void HongbaoUIs::Awake() {
     Init();
     if (!registered)
         registered = this;
-    else if (registered.get() != this)
+    else if (registered.Get() != this)
         engine::Destroy(gameObject());
 }
 
@@ -47,7 +47,7 @@ void HongbaoUIs::Start() {
 }
 
 void HongbaoUIs::OnDestroy() {
-    if (registered.get() == this) registered = nullptr;
+    if (registered.Get() == this) registered = nullptr;
 }
 
 void HongbaoUIs::HideAll() {

@@ -48,7 +48,7 @@ private:
     template <class T>
     T* First() {
         for (auto& ui : uis)
-            if (auto* found = dynamic_cast<T*>(ui.get())) return found;
+            if (auto* found = dynamic_cast<T*>(ui.Get())) return found;
         return nullptr;
     }
 };

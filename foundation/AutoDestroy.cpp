@@ -9,7 +9,7 @@ void AutoDestroy::OnEnable() {
     engine::Sequence::Create()
         .AppendInterval(sec)
         .AppendCallback([self] {
-            if (self) engine::Destroy(self.get());
+            if (self) engine::Destroy(self.Get());
         })
         .SetTarget(static_cast<const engine::Object*>(gameObject()));
 }

@@ -16,7 +16,7 @@ void BaseEndScreenUI::Show() {
     BaseUIBehaviour::Show();
     // a hide still fading out must not put the content away after this show
     fade_.Kill();
-    if (canvasGroup) fade_ = engine::ui::DOFade(canvasGroup.get(), 1.0f, fadeTime);
+    if (canvasGroup) fade_ = engine::ui::DOFade(canvasGroup.Get(), 1.0f, fadeTime);
 }
 
 void BaseEndScreenUI::Hide() {
@@ -26,7 +26,7 @@ void BaseEndScreenUI::Hide() {
         return;
     }
     engine::Ref<BaseEndScreenUI> self(this);
-    fade_ = engine::ui::DOFade(canvasGroup.get(), 0.0f, fadeTime).OnComplete([self] {
+    fade_ = engine::ui::DOFade(canvasGroup.Get(), 0.0f, fadeTime).OnComplete([self] {
         if (self) self->BaseUIBehaviour::Hide();
     });
 }

@@ -18,9 +18,9 @@ void CameraShaker::Shake(const CameraShakePreset& preset) { Shake(preset, true);
 void CameraShaker::Shake(const CameraShakePreset& preset, bool isUseTimeScale) {
     if (!camera) return;
     // the shakes belong to the camera, so its moves (tweens of its transform) run on
-    engine::DOKill(camera.get(), true);
+    engine::DOKill(camera.Get(), true);
     engine::DOShakePosition(camera->transform(), preset.duration, preset.strench, preset.vibrato, preset.randomless,
                             preset.fadeout)
         .SetUpdate(!isUseTimeScale)
-        .SetTarget(camera.get());
+        .SetTarget(camera.Get());
 }

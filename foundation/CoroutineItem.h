@@ -16,7 +16,7 @@ public:
     virtual ~CoroutineItem() = default;
 
     // the same owner and routine, not started
-    CoroutineItem Copy() const { return CoroutineItem(owner_.get(), routine, false); }
+    CoroutineItem Copy() const { return CoroutineItem(owner_.Get(), routine, false); }
 
     // Starts the routine on the owner and keeps its handle.
     virtual void Start();

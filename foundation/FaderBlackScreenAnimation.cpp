@@ -5,8 +5,8 @@
 #include "engine/ui/UITweens.h"
 
 void FaderBlackScreenAnimation::StopFades() {
-    engine::DOKill(fadeImage.get());
-    engine::DOKill(loadingText.get());
+    engine::DOKill(fadeImage.Get());
+    engine::DOKill(loadingText.Get());
 }
 
 void FaderBlackScreenAnimation::SetAlpha(float alpha) {
@@ -23,8 +23,8 @@ void FaderBlackScreenAnimation::Show(std::function<void()> callback) {
 
 void FaderBlackScreenAnimation::Hide(std::function<void()> callback) {
     StopFades();
-    if (loadingText) engine::ui::DOFade(loadingText.get(), 0.0f, fadeTime);
-    engine::Tween fade = fadeImage ? engine::ui::DOFade(fadeImage.get(), 0.0f, fadeTime) : engine::Tween{};
+    if (loadingText) engine::ui::DOFade(loadingText.Get(), 0.0f, fadeTime);
+    engine::Tween fade = fadeImage ? engine::ui::DOFade(fadeImage.Get(), 0.0f, fadeTime) : engine::Tween{};
     if (!fade.IsActive()) {
         if (callback) callback();
         return;

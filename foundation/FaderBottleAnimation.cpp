@@ -18,12 +18,12 @@ void FaderBottleAnimation::Stop() {
     StopAllRoutines();
     // the tweens of an animation cut short would otherwise undo the new one when they end
     for (const auto& b : bottle) {
-        engine::DOKill(b.get());
+        engine::DOKill(b.Get());
         if (b) engine::DOKill(b->transform());
     }
-    engine::DOKill(logo.get());
-    engine::DOKill(banochki.get());
-    engine::DOKill(loadingText.get());
+    engine::DOKill(logo.Get());
+    engine::DOKill(banochki.Get());
+    engine::DOKill(loadingText.Get());
 }
 
 void FaderBottleAnimation::Show(std::function<void()> callback) {
@@ -64,9 +64,9 @@ void FaderBottleAnimation::SetDecorAlpha(float alpha) {
 }
 
 void FaderBottleAnimation::FadeDecor(float alpha, float duration) {
-    if (logo) engine::ui::DOFade(logo.get(), alpha, duration);
-    if (banochki) engine::ui::DOFade(banochki.get(), alpha, duration);
-    if (loadingText) engine::ui::DOFade(loadingText.get(), alpha, duration);
+    if (logo) engine::ui::DOFade(logo.Get(), alpha, duration);
+    if (banochki) engine::ui::DOFade(banochki.Get(), alpha, duration);
+    if (loadingText) engine::ui::DOFade(loadingText.Get(), alpha, duration);
 }
 
 engine::Routine FaderBottleAnimation::ShowRoutine(std::function<void()> callback) {
@@ -76,7 +76,7 @@ engine::Routine FaderBottleAnimation::ShowRoutine(std::function<void()> callback
         const float r = Extensions::GetRandom(minMaxMoveTime);
         engine::Transform* bottleTransform = b->transform();
         // pops in, then grows to cover the screen
-        engine::ui::DOFade(b.get(), 1.0f, r / 10.0f).OnComplete([bottleTransform, r] {
+        engine::ui::DOFade(b.Get(), 1.0f, r / 10.0f).OnComplete([bottleTransform, r] {
             engine::DOScale(bottleTransform, kCoverScale, 0.9f * r).SetEase(engine::Ease::InQuart);
         });
     }

@@ -11,7 +11,7 @@ void GameEvent::Raise(Deliver&& deliver, Own&& own) {
     // the list is re-read after each call, so a listener may leave during its own call
     for (int i = static_cast<int>(listeners.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(listeners.size())) continue;
-        if (GameEventListeners* listener = listeners[static_cast<std::size_t>(i)].get()) deliver(*listener);
+        if (GameEventListeners* listener = listeners[static_cast<std::size_t>(i)].Get()) deliver(*listener);
     }
     own();
     if (DefaultGameEventTOCall) DefaultGameEventTOCall->RaiseEmpty();
@@ -61,13 +61,13 @@ void GameEvent::RegisterListener(GameEventListeners* listener) {
     const std::string& objectName = listener->gameObject()->name();
     if (std::find(registeredListeners.begin(), registeredListeners.end(), objectName) == registeredListeners.end())
         registeredListeners.push_back(objectName);
-    const bool present = std::any_of(listeners.begin(), listeners.end(), [&](const auto& l) { return l.get() == listener; });
+    const bool present = std::any_of(listeners.begin(), listeners.end(), [&](const auto& l) { return l.Get() == listener; });
     if (!present) listeners.emplace_back(listener);
 }
 
 void GameEvent::UnregisterListener(GameEventListeners* listener) {
     listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
-                                   [&](const auto& l) { return l.get() == listener || !l; }),
+                                   [&](const auto& l) { return l.Get() == listener || !l; }),
                     listeners.end());
 }
 

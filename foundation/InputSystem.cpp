@@ -33,7 +33,7 @@ void InputSystem::Awake() {
 
 engine::Camera* InputSystem::MainCamera() {
     if (!mainCamera) mainCamera = engine::Camera::main();
-    return mainCamera.get();
+    return mainCamera.Get();
 }
 
 void InputSystem::Update() {

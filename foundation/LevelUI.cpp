@@ -17,10 +17,10 @@ void LevelUI::Init() {
     gameC_ = GameC::Instance();
     if (!gameC_) return;
     loadedToken_ = gameC_->OnLevelLoaded.Add([this](int) {
-        SetButtonInteractible(restartButton, true);
+        SetButtonInteractible(restartButton.Get(), true);
         SetLevel();
     });
-    startLoadingToken_ = gameC_->OnLevelStartLoading.Add([this](int) { SetButtonInteractible(restartButton, false); });
+    startLoadingToken_ = gameC_->OnLevelStartLoading.Add([this](int) { SetButtonInteractible(restartButton.Get(), false); });
 }
 
 void LevelUI::OnDestroy() {

@@ -71,13 +71,13 @@ engine::Routine LoadingSceneController::Loading() {
     const double waitStart = engine::Time::realtimeSinceStartup();
     while (!SdkReady(waitStart)) {
         if (!loadingStopPoint.empty()) {
-            if (loadingFillImage) engine::ui::DOFillAmount(loadingFillImage.get(), loadingStopPoint[stopIndex], loadingMoveTiime);
+            if (loadingFillImage) engine::ui::DOFillAmount(loadingFillImage.Get(), loadingStopPoint[stopIndex], loadingMoveTiime);
             stopIndex = std::min(stopIndex + 1, loadingStopPoint.size() - 1);
         }
         co_await engine::WaitForSeconds(loadingMoveTiime);
         co_await engine::WaitForSeconds(engine::Random::Range(loadingStopPointWaitTine.x, loadingStopPointWaitTine.y));
     }
-    if (loadingFillImage) engine::ui::DOFillAmount(loadingFillImage.get(), 1.0f, loadingMoveTiime);
+    if (loadingFillImage) engine::ui::DOFillAmount(loadingFillImage.Get(), 1.0f, loadingMoveTiime);
     co_await engine::WaitForSeconds(loadingMoveTiime);
 
     if (fadeAnim) {
@@ -97,7 +97,7 @@ engine::Routine LoadingSceneController::LoadingLabel() {
             if (dots == 1) loadingText->text = kLoadingWord;
             std::string label = kLoadingWord;
             for (int i = 0; i < dots; ++i) label += ". ";
-            engine::ui::DOText(loadingText.get(), label, 0.2f, true);
+            engine::ui::DOText(loadingText.Get(), label, 0.2f, true);
         }
         co_await engine::WaitForSeconds(0.5);
         dots = dots % 3 + 1;

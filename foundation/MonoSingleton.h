@@ -8,7 +8,7 @@ public:
     // The registered object, else the first active one in the loaded scenes (possibly none).
     static T* Instance() {
         if (!_instance) _instance = engine::FindObjectOfType<T>();
-        return _instance.get();
+        return _instance.Get();
     }
 
 protected:

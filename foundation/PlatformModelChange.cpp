@@ -12,10 +12,10 @@ void PlatformModelChange::Awake() {
     if (!isDebug) curPlatform = engine::CurrentPlatform();
     // other platforms keep both models as they are
     if (curPlatform == engine::RuntimePlatform::Android) {
-        SetActive(androidModel, true);
-        SetActive(IOSModel, false);
+        SetActive(androidModel.Get(), true);
+        SetActive(IOSModel.Get(), false);
     } else if (curPlatform == engine::RuntimePlatform::IPhonePlayer) {
-        SetActive(androidModel, false);
-        SetActive(IOSModel, true);
+        SetActive(androidModel.Get(), false);
+        SetActive(IOSModel.Get(), true);
     }
 }

@@ -37,7 +37,7 @@ public:
         void Reuse(const glm::vec3& position, const glm::quat& rotation);
         // Puts the copy under its pool holder (its local pose kept).
         void SetParent(engine::Transform* parent);
-        PoolObject* GetPoolObject() const { return poolObjectComponent.get(); }
+        PoolObject* GetPoolObject() const { return poolObjectComponent.Get(); }
         bool alive() const { return static_cast<bool>(gameObject); }
 
         engine::Ref<engine::GameObject> gameObject;

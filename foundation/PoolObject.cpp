@@ -15,7 +15,7 @@ void PoolObject::Destroy(float t) {
     StartRoutine(DestroyAfter(t));
 }
 
-void PoolObject::ReturnToPool() { transform()->SetParent(poolParent.get(), true); }
+void PoolObject::ReturnToPool() { transform()->SetParent(poolParent.Get(), true); }
 
 engine::Routine PoolObject::DestroyAfter(float t) {
     co_await engine::WaitForSeconds(t);

@@ -4,7 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 
 void ScanLaser::Awake() {
-    for (engine::Transform* part : {leg.get(), box.get(), head.get()})
+    for (engine::Transform* part : {leg.Get(), box.Get(), head.Get()})
         if (part) part->SetLocalScale(glm::vec3(0.0f));
 }
 
@@ -14,7 +14,7 @@ void ScanLaser::StartAnimation(float time) {
         engine::Transform* part;
         glm::vec3 target;
         float coef;
-    } steps[] = {{leg, legTargetScale, legAnimTimeCoef}, {box, boxTargetScale, boxAnimTimeCoef}, {head, headTargetScale, headAnimTimeCoef}};
+    } steps[] = {{leg.Get(), legTargetScale, legAnimTimeCoef}, {box.Get(), boxTargetScale, boxAnimTimeCoef}, {head.Get(), headTargetScale, headAnimTimeCoef}};
     for (const auto& step : steps)
         if (step.part) sequence.Append(engine::DOScale(step.part, step.target, step.coef * time));
     sequence.SetTarget(static_cast<const engine::Object*>(this));

@@ -26,12 +26,12 @@ void SceneFaderUI::OnDestroy() {
 
 void SceneFaderUI::SetOpaque() {
     // a fade still running would uncover the next level's loading
-    engine::DOKill(fadeImage.get());
+    engine::DOKill(fadeImage.Get());
     if (fadeImage) fadeImage->color.a = 1.0f;
 }
 
 void SceneFaderUI::FadeOut() {
-    if (fadeImage) engine::ui::DOFade(fadeImage.get(), 0.0f, fadeTime);
+    if (fadeImage) engine::ui::DOFade(fadeImage.Get(), 0.0f, fadeTime);
 }
 
 }  // namespace Harlix::UI

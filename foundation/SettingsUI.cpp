@@ -62,8 +62,8 @@ void SettingsUI::Start() {
     SettingsData& settings = SLS::Data().SettingsData;
     const bool soundEnabled = settings.SoundEnabled.Value();
     const bool vibrationEnabled = settings.VibrationEnabled.Value();
-    ShowSwitch(sound.get(), soundEnabled, soundOn, soundOff);
-    ShowSwitch(vibration.get(), vibrationEnabled, vibrationOn, vibrationOff);
+    ShowSwitch(sound.Get(), soundEnabled, soundOn, soundOff);
+    ShowSwitch(vibration.Get(), vibrationEnabled, vibrationOn, vibrationOff);
     SetHapticsEnabled(vibrationEnabled);
     SetSoundEnabled(IsSoundAllowed() && soundEnabled);
 
@@ -104,7 +104,7 @@ void SettingsUI::OnSoundClick() {
     // the stored cell saves its record on change
     StoredValue<bool>& enabled = SLS::Data().SettingsData.SoundEnabled;
     enabled.SetValue(!enabled.Value());
-    ShowSwitch(sound.get(), enabled.Value(), soundOn, soundOff);
+    ShowSwitch(sound.Get(), enabled.Value(), soundOn, soundOff);
     SetSoundEnabled(enabled.Value());
 }
 
@@ -112,7 +112,7 @@ void SettingsUI::OnVibrationClick() {
     PlaySound(SoundController::SoundKey::OnButtonInSettingsClick);
     SettingsData& settings = SLS::Data().SettingsData;
     settings.VibrationEnabled.SetValue(!settings.VibrationEnabled.Value());
-    ShowSwitch(vibration.get(), settings.VibrationEnabled.Value(), vibrationOn, vibrationOff);
+    ShowSwitch(vibration.Get(), settings.VibrationEnabled.Value(), vibrationOn, vibrationOff);
     SetHapticsEnabled(settings.VibrationEnabled.Value());
     settings.Save();
 }
@@ -126,17 +126,17 @@ void SettingsUI::OnUserAgreementClick() { OpenPage(platform::PublisherSdk::Page:
 void SettingsUI::OnClickMoreGame() { OpenPage(platform::PublisherSdk::Page::MoreGames); }
 
 engine::Routine SettingsUI::OpenClose(bool open) {
-    SetShown(soundButton.get(), open && IsSoundAllowed());
-    SetShown(vibrationButton.get(), open);
-    SetShown(userAgreenButton.get(), open);
-    SetShown(privacyPolicyButton.get(), open);
+    SetShown(soundButton.Get(), open && IsSoundAllowed());
+    SetShown(vibrationButton.Get(), open);
+    SetShown(userAgreenButton.Get(), open);
+    SetShown(privacyPolicyButton.Get(), open);
     if (NativeAdManger* ads = NativeAdManger::Instance()) SwapAdvertisements(*ads, open);
     if (content) content->SetActive(open);
     // only the look follows: the panel is usable from this frame on
     if (open && panel) {
-        engine::DOKill(panel.get());
+        engine::DOKill(panel.Get());
         panel->SetLocalScale(glm::vec3(0.0f));
-        engine::DOScale(panel.get(), 1.0f, kPopTime).SetEase(engine::Ease::OutBack).SetUpdate(true);
+        engine::DOScale(panel.Get(), 1.0f, kPopTime).SetEase(engine::Ease::OutBack).SetUpdate(true);
     }
     co_return;
 }

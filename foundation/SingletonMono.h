@@ -13,9 +13,9 @@ public:
     static T* Instance() { return CreateInstance(); }
 
     static T* CreateInstance() {
-        if (instance) return instance.get();
+        if (instance) return instance.Get();
         instance = engine::FindObjectOfType<T>();
-        if (instance) return instance.get();
+        if (instance) return instance.Get();
         const std::string typeName = engine::ShortTypeName<T>();
         engine::Log::Info("Create singleton object: " + typeName);
         engine::GameObject::Create(typeName)->AddComponent<T>();
@@ -24,7 +24,7 @@ public:
             engine::Log::Warning("Can't find singleton object: " + typeName);
             engine::Log::Error("Can't create singleton object: " + typeName);
         }
-        return instance.get();
+        return instance.Get();
     }
 
     static bool IsInstantiated() { return static_cast<bool>(instance); }
@@ -35,7 +35,7 @@ public:
             instance = static_cast<T*>(this);
             return true;
         }
-        if (instance.get() == this) return true;
+        if (instance.Get() == this) return true;
         engine::Destroy(this);
         return false;
     }
@@ -52,7 +52,7 @@ protected:
     // The creation step of the three persistent singletons: a second one removes its whole object,
     // the first registers and survives scene loads.
     bool RegisterPersistent() {
-        if (instance && instance.get() != this) {
+        if (instance && instance.Get() != this) {
             engine::Destroy(gameObject());
             return false;
         }

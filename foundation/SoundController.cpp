@@ -15,7 +15,7 @@ void SoundController::SetIsEnableSound(bool value) {
     // a fade would go on writing its volume through the mute: a sound on its way out ends at once
     if (!value)
         for (PlayingAudioClicp& playing : ambiantAudioSources)
-            if (playing.source) engine::DOComplete(playing.source.get());
+            if (playing.source) engine::DOComplete(playing.source.Get());
     for (auto* pool : {&ambiantAudioSources, &singleAudioSources})
         for (PlayingAudioClicp& playing : *pool)
             if (playing.source) playing.source->SetVolume(value ? playing.volume : 0.0f);
@@ -58,12 +58,12 @@ void SoundController::StopAmbiantSound(SoundKey key, float stopTime) {
     // so a newer loop of the same key never plays on for ever
     for (PlayingAudioClicp& playing : ambiantAudioSources)
         if (playing.source && playing.source->clip == found->second.clip && playing.source->isPlaying())
-            FadeOut(playing.source, stopTime);
+            FadeOut(playing.source.Get(), stopTime);
 }
 
 void SoundController::StopAllAmbiantSound() {
     for (PlayingAudioClicp& playing : ambiantAudioSources)
-        if (playing.source) FadeOut(playing.source, kDefaultAmbiantStopTime);
+        if (playing.source) FadeOut(playing.source.Get(), kDefaultAmbiantStopTime);
 }
 
 void SoundController::StopSingleSound(SoundKey key) {

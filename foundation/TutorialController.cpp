@@ -11,7 +11,7 @@ void TutorialController::Start() {
     if (game_) levelToken_ = game_->OnLevelStartLoading.Add([this](int level) { ShowTutorial(level); });
     input_ = InputSystem::Instance();
     if (input_) touchToken_ = input_->OnTouch.Add([this] { HideTutorial(); });
-    for (TutorialItem* item : tutorialItems)
+    for (const engine::Ref<TutorialItem>& item : tutorialItems)
         if (item) item->Stop();
 }
 
@@ -24,12 +24,12 @@ void TutorialController::ShowTutorial(int levelNumber) {
     // the game controller always delivers 0, so the first hint shows at every level change
     if (levelNumber < 0 || levelNumber >= static_cast<int>(tutorialItems.size())) return;
     currentTutorialNumber = levelNumber;
-    if (TutorialItem* item = tutorialItems[static_cast<std::size_t>(levelNumber)]) item->Play();
+    if (TutorialItem* item = tutorialItems[static_cast<std::size_t>(levelNumber)].Get()) item->Play();
 }
 
 void TutorialController::HideTutorial() {
     if (tutorialItems.empty()) return;
-    if (TutorialItem* item = tutorialItems[static_cast<std::size_t>(currentTutorialNumber)]) item->Stop();
+    if (TutorialItem* item = tutorialItems[static_cast<std::size_t>(currentTutorialNumber)].Get()) item->Stop();
 }
 
 }  // namespace Harlix::UI

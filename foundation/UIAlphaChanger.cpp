@@ -21,6 +21,6 @@ engine::Routine UIAlphaChanger::Fading() {
 
 engine::Routine UIAlphaChanger::FadeTo(float alpha) {
     const float duration = Extensions::GetRandom(alphaChangeTime);
-    if (canvasGroup_) engine::ui::DOFade(canvasGroup_.get(), alpha, duration);
+    if (canvasGroup_) engine::ui::DOFade(canvasGroup_.Get(), alpha, duration);
     co_await engine::WaitForSeconds(duration + Extensions::GetRandom(pauseTime));
 }

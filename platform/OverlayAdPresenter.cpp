@@ -90,7 +90,7 @@ void OverlayAdPresenter::ShowView(const std::string& position, const std::string
 void OverlayAdPresenter::HideView(const std::string& position) {
     auto it = views_.find(position);
     if (it == views_.end()) return;
-    if (it->second) engine::Destroy(it->second.get());
+    if (it->second) engine::Destroy(it->second.Get());
     views_.erase(it);
 }
 
@@ -102,7 +102,7 @@ void OverlayAdPresenter::ShowPage(const std::string& title, const std::string& a
     w::Label(w::Rect("Address", panel, {0.5f, 0.55f}, {0.5f, 0.55f}, {980, 200}), address, 40);
     engine::Ref<engine::GameObject> page(panel->gameObject());
     w::MakeButton(w::Rect("Close", panel, {0.5f, 0.3f}, {0.5f, 0.3f}, {420, 140}), "关闭", kCloseButton, [page] {
-        if (page) engine::Destroy(page.get());
+        if (page) engine::Destroy(page.Get());
     });
 }
 

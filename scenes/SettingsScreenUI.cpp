@@ -107,8 +107,8 @@ SettingsUI* BuildSettingsScreen(engine::Transform* canvas) {
     w::MakeButton(close, "关闭", ScreenColors::Close, w::WhileAlive(settings, &SettingsUI::HideSettingsButton));
 
     // closed until the gear opens it; the buttons show with the panel
-    for (engine::ui::Button* button : {settings->soundButton.get(), settings->vibrationButton.get(),
-                                       settings->privacyPolicyButton.get(), settings->userAgreenButton.get()})
+    for (engine::ui::Button* button : {settings->soundButton.Get(), settings->vibrationButton.Get(),
+                                       settings->privacyPolicyButton.Get(), settings->userAgreenButton.Get()})
         button->gameObject()->SetActive(false);
     settings->marketingBtn->SetActive(false);
     content->gameObject()->SetActive(false);

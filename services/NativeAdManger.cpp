@@ -144,7 +144,7 @@ void NativeAdManger::OpenNativeAd(float /*dealy*/) { StartRoutine(OpenNativeAdAt
 engine::Routine NativeAdManger::OpenNativeAdAtEndOfFrame() {
     co_await engine::WaitForEndOfFrame();
     if (!IsAdReady("load_msg", false)) co_return;
-    if (platform::PublisherSdk* sdk = AdService()) sdk->OpenViewWhenReady("load_msg", ysPlane.get());
+    if (platform::PublisherSdk* sdk = AdService()) sdk->OpenViewWhenReady("load_msg", ysPlane.Get());
     isOpenYs = true;
     if (!IsHuaWei()) CloseBanner();
 }
@@ -168,7 +168,7 @@ void NativeAdManger::OpenNoYsView() {
 
 void NativeAdManger::CloseNoYsView() {
     if (!isOpenYs) return;
-    if (platform::PublisherSdk* sdk = AdService()) sdk->OpenViewWhenReady("load_msg", ysPlane.get());
+    if (platform::PublisherSdk* sdk = AdService()) sdk->OpenViewWhenReady("load_msg", ysPlane.Get());
 }
 
 void NativeAdManger::ClosePushView() {
@@ -185,7 +185,7 @@ void NativeAdManger::OpenPushView() {
     if (closePushPanel > 0) return;
     closePushPanel = 0;
     engine::Log::Info("OpenPushView");
-    if (platform::PublisherSdk* sdk = AdService()) sdk->OpenViewWhenReady("mini_video", m_push.get());
+    if (platform::PublisherSdk* sdk = AdService()) sdk->OpenViewWhenReady("mini_video", m_push.Get());
 }
 
 void NativeAdManger::OpenAgainPanel() {
@@ -209,7 +209,7 @@ void NativeAdManger::PopTip(const std::string& txt_tip) {
         engine::Log::Info("toast: " + txt_tip);
         return;
     }
-    engine::GameObject* clone = p_tip(tipParent.get(), txt_tip);
+    engine::GameObject* clone = p_tip(tipParent.Get(), txt_tip);
     if (!clone) return;
     clone->SetActive(true);
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(clone->transform());
@@ -224,6 +224,6 @@ void NativeAdManger::PopTip(const std::string& txt_tip) {
     if (auto* image = clone->GetComponent<engine::ui::Image>())
         engine::ui::DOFade(image, 0.3f, 0.8f).SetDelay(0.8f).SetUpdate(true);
     engine::ui::DOAnchorPosY(rect, 350.0f, 0.8f).SetDelay(0.8f).SetUpdate(true).OnComplete([tip] {
-        if (tip) engine::Destroy(tip.get());
+        if (tip) engine::Destroy(tip.Get());
     });
 }

@@ -125,7 +125,7 @@ void Animator::ApplyPose() {
         };
         PoseOffset offset = sample(*current_);
         if (previous_) offset = PoseOffset::Blend(sample(*previous_), offset, weight);
-        Transform* part = binding->part.get();
+        Transform* part = binding->part.Get();
         part->SetLocalPosition(binding->restPosition + offset.position);
         part->SetLocalRotation(binding->restRotation * offset.rotation);
         part->SetLocalScale(binding->restScale * offset.scale);

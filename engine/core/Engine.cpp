@@ -106,7 +106,7 @@ void Engine::EndBuild() {
     pending.swap(pendingActivation_);
     std::vector<GameObject*> seen;
     for (const auto& ref : pending) {
-        GameObject* go = ref.get();
+        GameObject* go = ref.Get();
         if (!go || std::find(seen.begin(), seen.end(), go) != seen.end()) continue;
         seen.push_back(go);
     }
@@ -149,7 +149,7 @@ void Engine::FlushDestroys() {
         std::vector<Ref<Component>> components;
         components.swap(destroyComponents_);
         for (auto& ref : components) {
-            Component* c = ref.get();
+            Component* c = ref.Get();
             if (!c) continue;
             GameObject* go = c->gameObject();
             DeactivateComponent(c);
@@ -161,7 +161,7 @@ void Engine::FlushDestroys() {
         }
         std::vector<Ref<GameObject>> objects;
         objects.swap(destroyObjects_);
-        for (auto& ref : objects) DestroyNow(ref.get());
+        for (auto& ref : objects) DestroyNow(ref.Get());
     }
     // free the memory of everything that died this frame
     const auto dead = [](GameObject* go) { return !go->IsAlive(); };

@@ -17,13 +17,13 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target), life_(target ? target->Life() : nullptr) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : target_(other.get()), life_(other.get() ? other.get()->Life() : nullptr) {}
+    Ref(const Ref<U>& other) : target_(other.Get()), life_(other.Get() ? other.Get()->Life() : nullptr) {}
 
-    T* get() const { return (life_ && life_->alive) ? target_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    operator T*() const { return get(); }
+    // The target, or null once it is gone; call it at each use, never keep the pointer across frames.
+    T* Get() const { return (life_ && life_->alive) ? target_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
 
     void reset() {
         target_ = nullptr;
@@ -31,9 +31,9 @@ public:
     }
 
     template <class U>
-    bool operator==(const Ref<U>& other) const { return get() == other.get(); }
-    bool operator==(const T* other) const { return get() == other; }
-    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+    bool operator==(const T* other) const { return Get() == other; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
 private:
     T* target_ = nullptr;

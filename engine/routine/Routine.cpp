@@ -91,7 +91,7 @@ bool RoutineScheduler::Advance(Entry& entry) {
     Routine::Handle handle = entry.handle;
     Component* outerOwner = currentOwner_;
     Routine::Handle outerRunning = running_;
-    currentOwner_ = entry.owner.get();
+    currentOwner_ = entry.owner.Get();
     running_ = handle;
     handle.resume();
     currentOwner_ = outerOwner;
@@ -132,13 +132,13 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 
 void RoutineScheduler::StopAll(const Component* owner) {
     for (std::size_t i = entries_.size(); i-- > 0;)
-        if (i < entries_.size() && entries_[i].owner.get() == owner) Kill(i);
+        if (i < entries_.size() && entries_[i].owner.Get() == owner) Kill(i);
 }
 
 void RoutineScheduler::StopInactive() {
     for (std::size_t i = entries_.size(); i-- > 0;) {
         if (i >= entries_.size()) continue;
-        Component* owner = entries_[i].owner.get();
+        Component* owner = entries_[i].owner.Get();
         if (!owner || !owner->gameObject()->activeInHierarchy()) Kill(i);
     }
 }
@@ -171,7 +171,7 @@ void RoutineScheduler::Resume(bool endOfFrame) {
     for (int id : ids) {
         auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
         if (it == entries_.end()) continue;
-        Component* owner = it->owner.get();
+        Component* owner = it->owner.Get();
         if (!owner || !owner->gameObject()->activeInHierarchy()) {
             Kill(static_cast<std::size_t>(it - entries_.begin()));
             continue;

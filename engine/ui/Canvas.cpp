@@ -54,7 +54,7 @@ void Canvas::UpdateLayout() {
 }
 
 const Camera* Canvas::ViewCamera() const {
-    if (const Camera* camera = worldCamera.get()) return camera;
+    if (const Camera* camera = worldCamera.Get()) return camera;
     return Camera::main();
 }
 
@@ -85,7 +85,7 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::erase_if(registry, [](const Ref<Canvas>& c) { return !c; });
     std::vector<Canvas*> out;
     for (const Ref<Canvas>& ref : registry) {
-        Canvas* canvas = ref.get();
+        Canvas* canvas = ref.Get();
         if (!canvas->isActiveAndEnabled()) continue;
         if (Of(*canvas->gameObject()) == canvas || canvas->overrideSorting) out.push_back(canvas);
     }

@@ -28,7 +28,7 @@ bool Execute(GameObject* target, Fn&& call) {
     for (const auto& c : target->components())
         if (dynamic_cast<Handler*>(c.get()) && Usable(*c)) handlers.emplace_back(c.get());
     for (const Ref<Component>& ref : handlers)
-        if (Component* c = ref.get(); c && Usable(*c)) {
+        if (Component* c = ref.Get(); c && Usable(*c)) {
             call(*dynamic_cast<Handler*>(c));
             handled = true;
         }
@@ -71,7 +71,7 @@ GameObject* TopmostHit(const Canvas& canvas, Transform& node, glm::vec2 screen) 
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    if (EventSystem* es = Current().get(); es && es->isActiveAndEnabled()) return es;
+    if (EventSystem* es = Current().Get(); es && es->isActiveAndEnabled()) return es;
     return nullptr;
 }
 
@@ -107,7 +107,7 @@ void EventSystem::ProcessPointer(const PointerInput& input) {
 
 void EventSystem::Press(PointerEventData& data) {
     pressed_ = true;
-    GameObject* hit = data.pointerCurrentRaycast.gameObject.get();
+    GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
     data.delta = glm::vec2(0.0f);
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
@@ -125,7 +125,7 @@ void EventSystem::Press(PointerEventData& data) {
 }
 
 void EventSystem::Drag(PointerEventData& data) {
-    GameObject* drag = data.pointerDrag.get();
+    GameObject* drag = data.pointerDrag.Get();
     if (!drag) return;
     bool began = false;
     if (!data.dragging) {
@@ -136,25 +136,25 @@ void EventSystem::Drag(PointerEventData& data) {
         data.dragging = true;
         began = true;
         // a drag that another object took cancels the press: a button in a scrolled list does not click
-        if (GameObject* press = data.pointerPress.get(); press && press != drag) {
+        if (GameObject* press = data.pointerPress.Get(); press && press != drag) {
             Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.pointerPress.reset();
             data.eligibleForClick = false;
         }
     }
     if (began || data.delta != glm::vec2(0.0f))
-        if (GameObject* target = data.pointerDrag.get())
+        if (GameObject* target = data.pointerDrag.Get())
             Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::Release(PointerEventData& data) {
     pressed_ = false;
-    GameObject* press = data.pointerPress.get();
+    GameObject* press = data.pointerPress.Get();
     Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     // a click needs the release over the object that got the press
-    if (press && data.eligibleForClick && HandlerAbove<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.get()) == press)
+    if (press && data.eligibleForClick && HandlerAbove<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.Get()) == press)
         Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-    if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
+    if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging)
         Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.pointerPress.reset();
     data.rawPointerPress.reset();

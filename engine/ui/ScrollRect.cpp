@@ -37,13 +37,13 @@ float RubberDelta(float overStretching, float viewSize) {
 }  // namespace
 
 RectTransform* ScrollRect::viewRect() const {
-    if (RectTransform* v = viewport.get()) return v;
+    if (RectTransform* v = viewport.Get()) return v;
     return dynamic_cast<RectTransform*>(transform());
 }
 
 void ScrollRect::GetBounds(Bounds& view, Bounds& contentBounds) const {
     const RectTransform* v = viewRect();
-    const RectTransform* c = content.get();
+    const RectTransform* c = content.Get();
     view = {};
     contentBounds = {};
     if (!v || !c) return;
@@ -99,7 +99,7 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 v) {
 }
 
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
-    RectTransform* c = content.get();
+    RectTransform* c = content.Get();
     if (!c) return;
     Bounds view, bounds;
     GetBounds(view, bounds);
@@ -114,7 +114,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 }
 
 void ScrollRect::SetContentAnchoredPosition(glm::vec2 position) {
-    RectTransform* c = content.get();
+    RectTransform* c = content.Get();
     if (!c) return;
     if (!horizontal) position.x = c->anchoredPosition().x;
     if (!vertical) position.y = c->anchoredPosition().y;
@@ -154,7 +154,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
 void ScrollRect::LateUpdate() {
-    RectTransform* c = content.get();
+    RectTransform* c = content.Get();
     if (!c) return;
     const float dt = Time::unscaledDeltaTime();
     const glm::vec2 offset = CalculateOffset(glm::vec2(0.0f));

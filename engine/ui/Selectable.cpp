@@ -30,7 +30,7 @@ void Selectable::OnDisable() {
 void Selectable::ApplyTransition() {
     if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();  // the graphic may come after the control
     const bool usable = IsInteractable();
-    if (Graphic* g = targetGraphic.get()) {
+    if (Graphic* g = targetGraphic.Get()) {
         const Color& c = !usable ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
         g->tint = transition == Transition::ColorTint ? c : Color::white;
     }

@@ -31,7 +31,7 @@ void Slider::Set(float v, bool notify) {
 void Slider::UpdateVisuals() {
     const int a = axis();
     const float n = normalizedValue();
-    if (RectTransform* fill = fillRect.get()) {
+    if (RectTransform* fill = fillRect.Get()) {
         glm::vec2 min(0.0f), max(1.0f);
         if (reversed())
             min[a] = 1.0f - n;
@@ -39,7 +39,7 @@ void Slider::UpdateVisuals() {
             max[a] = n;
         fill->SetAnchors(min, max);
     }
-    if (RectTransform* handle = handleRect.get()) {
+    if (RectTransform* handle = handleRect.Get()) {
         glm::vec2 min(0.0f), max(1.0f);
         min[a] = max[a] = reversed() ? 1.0f - n : n;
         handle->SetAnchors(min, max);
@@ -48,8 +48,8 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* area = nullptr;
-    if (RectTransform* fill = fillRect.get()) area = dynamic_cast<RectTransform*>(fill->parent());
-    if (RectTransform* handle = handleRect.get(); !area && handle) area = dynamic_cast<RectTransform*>(handle->parent());
+    if (RectTransform* fill = fillRect.Get()) area = dynamic_cast<RectTransform*>(fill->parent());
+    if (RectTransform* handle = handleRect.Get(); !area && handle) area = dynamic_cast<RectTransform*>(handle->parent());
     const Canvas* canvas = Canvas::Of(*gameObject());
     if (!area || !canvas) return;
     glm::vec2 local;

@@ -13,7 +13,7 @@ void Toggle::SetIsOn(bool value) { Set(value, true); }
 void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
 
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (ToggleGroup* old = group_.get()) old->Unregister(this);
+    if (ToggleGroup* old = group_.Get()) old->Unregister(this);
     group_ = group;
     if (group) {
         group->Register(this);
@@ -24,9 +24,9 @@ void Toggle::SetGroup(ToggleGroup* group) {
 void Toggle::Set(bool value, bool notify) {
     const bool changed = value != isOn_;
     isOn_ = value;
-    if (Graphic* g = graphic.get()) g->SetEnabled(isOn_);
+    if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);
     if (isOn_ && changed)
-        if (ToggleGroup* g = group_.get()) g->NotifyToggleOn(this);
+        if (ToggleGroup* g = group_.Get()) g->NotifyToggleOn(this);
     if (changed && notify) onValueChanged.Invoke(isOn_);
 }
 

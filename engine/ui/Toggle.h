@@ -16,7 +16,7 @@ public:
     bool isOn() const { return isOn_; }
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
-    ToggleGroup* group() const { return group_.get(); }
+    ToggleGroup* group() const { return group_.Get(); }
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& eventData) override;

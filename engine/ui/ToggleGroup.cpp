@@ -13,7 +13,7 @@ bool ToggleGroup::AnyTogglesOn() const {
 std::vector<Toggle*> ToggleGroup::toggles() const {
     std::vector<Toggle*> out;
     for (const Ref<Toggle>& t : toggles_)
-        if (t) out.push_back(t.get());
+        if (t) out.push_back(t.Get());
     return out;
 }
 
@@ -22,7 +22,7 @@ void ToggleGroup::Register(Toggle* toggle) {
 }
 
 void ToggleGroup::Unregister(Toggle* toggle) {
-    std::erase_if(toggles_, [toggle](const Ref<Toggle>& t) { return !t || t.get() == toggle; });
+    std::erase_if(toggles_, [toggle](const Ref<Toggle>& t) { return !t || t.Get() == toggle; });
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle) {

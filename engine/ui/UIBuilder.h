@@ -51,7 +51,7 @@ Shown* PassThrough(Shown* graphic) {
 template <class Owner>
 std::function<void()> WhileAlive(Owner* owner, void (Owner::*method)()) {
     return [self = Ref<Owner>(owner), method] {
-        if (self) (self.get()->*method)();
+        if (self) (self.Get()->*method)();
     };
 }
 

@@ -35,7 +35,7 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
         const SceneFaderContoller* curtain = engine::FindObjectOfType<SceneFaderContoller>();
         return curtain && !curtain->canvasGroup->blocksRaycasts && MenuUI::Instance() && MenuUI::Instance()->settingsUI;
     }));
-    Harlix::UI::SettingsUI* settings = MenuUI::Instance()->settingsUI.get();
+    Harlix::UI::SettingsUI* settings = MenuUI::Instance()->settingsUI.Get();
     ASSERT_FALSE(settings->content->activeSelf());
     // shipped defaults: the remote switch is 1 and a new player has sound on
     EXPECT_TRUE(SoundController::Instance()->IsEnableSound());

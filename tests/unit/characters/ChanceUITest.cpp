@@ -49,7 +49,7 @@ protected:
         // the editor lists the segments last first; the bar reverses them when it wakes
         for (int i = 5; i >= 0; --i) {
             engine::GameObject* segment =
-                engine::GameObject::CreateWith<engine::ui::RectTransform>("Segment" + std::to_string(i), bar->partParrent.get());
+                engine::GameObject::CreateWith<engine::ui::RectTransform>("Segment" + std::to_string(i), bar->partParrent.Get());
             auto* image = segment->AddComponent<engine::ui::Image>();
             auto* text = engine::GameObject::CreateWith<engine::ui::RectTransform>("Label", segment->transform())
                              ->AddComponent<engine::ui::Text>();
@@ -60,8 +60,8 @@ protected:
         fills.clear();
         labels.clear();
         for (const auto& part : bar->parts) {
-            fills.push_back(part.fillImage.get());
-            labels.push_back(part.chanceText.get());
+            fills.push_back(part.fillImage.Get());
+            labels.push_back(part.chanceText.Get());
         }
     }
     void ShowAndSettle(const ChanceStruct& chance) {

@@ -65,7 +65,7 @@ protected:
 
 TEST_F(MergeCharacterModelTest, BodyFromTheBodyItemHandsFromTheWeaponAtTheHandPoints) {
     MergeCharacter* character = MakeCharacter(shark, saw, cow);
-    engine::Transform* model = character->modelParrent.get();
+    engine::Transform* model = character->modelParrent.Get();
     ASSERT_EQ(model->childCount(), 1) << "the hands moved to the body's hand points";
     engine::GameObject* body = model->GetChild(0)->gameObject();
     EXPECT_EQ(body->name(), "SharkBody");
@@ -155,9 +155,9 @@ TEST_F(MergeCharacterModelTest, TheTextureKindPicksTheBodyVariantElseTheFirst) {
 
 TEST_F(MergeCharacterModelTest, KeysPlayTheWeaponKindsStatesAndDeathIsFinal) {
     MergeCharacter* character = MakeCharacter(shark, saw, cow);
-    AnimationController* controller = character->animationController.get();
-    engine::Animator* body = controller->mainAnimator.get();
-    engine::Animator* hand = controller->animators[0].get();
+    AnimationController* controller = character->animationController.Get();
+    engine::Animator* body = controller->mainAnimator.Get();
+    engine::Animator* hand = controller->animators[0].Get();
 
     character->SetAnimations(Animations::Run);
     EXPECT_EQ(body->currentStateName(), "SawRun");

@@ -64,7 +64,7 @@ protected:
         panel->powerText = rect("Power", content)->gameObject()->AddComponent<engine::ui::Text>();
         panel->elementImage = rect("Element", content)->gameObject()->AddComponent<engine::ui::Image>();
         for (int i = 0; i < RarityData::RarityCount; ++i) {
-            engine::ui::RectTransform* bandRoot = rect("Band" + std::to_string(i), panel->rarityPlanesParrent.get());
+            engine::ui::RectTransform* bandRoot = rect("Band" + std::to_string(i), panel->rarityPlanesParrent.Get());
             RarityUI::RarityKeyValue band;
             band.key = static_cast<R>(i);
             band.bg = rect("Bg", bandRoot);

@@ -76,7 +76,7 @@ TEST_F(HongbaoWindows, TheToastLastsOnRealTimeEvenWithTheGamePaused) {
     HongbaoFloatTips* second = HongbaoFloatTips::Show("fasdfasdfasdfsfadsfasdfa", 2.0f);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(first->canvas.get(), second->canvas.get());
+    EXPECT_NE(first->canvas.Get(), second->canvas.Get());
     auto* secondLabel = static_cast<engine::ui::RectTransform*>(second->txtMsg->transform());
     const float startY = secondLabel->anchoredPosition().y;
     EXPECT_GT(first->canvas->sortingOrder, first->mask->sortingOrder);

@@ -154,7 +154,7 @@ TEST_F(SceneFaderUITest, FollowsTheLevelEvents) {
     image->color.a = 0.0f;
     auto* fader = overlay->AddComponent<Harlix::UI::SceneFaderUI>();
     Frames(1);
-    EXPECT_EQ(fader->fadeImage.get(), image);
+    EXPECT_EQ(fader->fadeImage.Get(), image);
     EXPECT_FLOAT_EQ(image->color.a, 1.0f);
     game->OnLevelLoaded.Invoke(0);
     Seconds(0.25);

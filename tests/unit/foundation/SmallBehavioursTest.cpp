@@ -181,7 +181,7 @@ TEST_F(SmallBehaviourTest, ShowOrHideUIFollowsTheSwitchOnlyWhenNextEnabled) {
     GlobalDate::ShowUI = true;
     auto* show = Make<ShowOrHideUI>([](ShowOrHideUI& s) { s.gameObject()->AddComponent<engine::ui::CanvasGroup>(); });
     engine::ui::CanvasGroup* group = show->gameObject()->GetComponent<engine::ui::CanvasGroup>();
-    EXPECT_EQ(show->_canvasGroup.get(), group);
+    EXPECT_EQ(show->_canvasGroup.Get(), group);
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 
     GlobalDate::ShowUI = false;
@@ -362,7 +362,7 @@ TEST_F(SmallBehaviourTest, WorldCanvasCameraFinderGivesOnlyAWorldCanvasTheFirstC
         go->AddComponent<WorldCanvasCameraFinder>();
         return canvas;
     };
-    EXPECT_EQ(canvasWith(engine::ui::Canvas::RenderMode::WorldSpace)->worldCamera.get(), camera);
+    EXPECT_EQ(canvasWith(engine::ui::Canvas::RenderMode::WorldSpace)->worldCamera.Get(), camera);
     EXPECT_FALSE(canvasWith(engine::ui::Canvas::RenderMode::ScreenSpaceOverlay)->worldCamera);
 }
 

@@ -37,8 +37,8 @@ protected:
         };
         return controller;
     }
-    engine::AudioSource* Ambient(std::size_t i) { return sound->ambiantAudioSources.at(i).source.get(); }
-    engine::AudioSource* Single(std::size_t i) { return sound->singleAudioSources.at(i).source.get(); }
+    engine::AudioSource* Ambient(std::size_t i) { return sound->ambiantAudioSources.at(i).source.Get(); }
+    engine::AudioSource* Single(std::size_t i) { return sound->singleAudioSources.at(i).source.Get(); }
 };
 
 TEST_F(SoundControllerTest, WhileTheSwitchIsOffNothingPlaysAndNoSourceIsMade) {

@@ -130,7 +130,7 @@ TEST_F(PaintTest, WorldCanvasIsSeenAndHitThroughItsCamera) {
 
     const auto hits = engine::ui::EventSystem::RaycastAll({270, 480});
     ASSERT_FALSE(hits.empty());
-    EXPECT_EQ(fill->gameObject(), hits.front().gameObject.get());
+    EXPECT_EQ(fill->gameObject(), hits.front().gameObject.Get());
     EXPECT_TRUE(engine::ui::EventSystem::RaycastAll({5, 5}).empty());
 
     // behind the camera nothing is drawn
