@@ -12,20 +12,7 @@
 
 namespace {
 
-class SettingsScreen : public testsupport::GameSessionTest {
-protected:
-    engine::Input& input() { return *session->engine().GetSystem<engine::Input>(); }
-    // A press and release over the object, through the event system.
-    void Tap(engine::Transform* target) {
-        const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(*target->gameObject());
-        ASSERT_NE(canvas, nullptr);
-        const glm::vec2 at = canvas->WorldToScreen(target->position());
-        input().QueuePointerDown(at);
-        session->Step();
-        input().QueuePointerUp(at);
-        session->Step();
-    }
-};
+class SettingsScreen : public testsupport::GameSessionTest {};
 
 // In a booted game the gear opens the settings panel, which covers the gear, and its close button shuts it.
 TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {

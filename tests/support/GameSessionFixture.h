@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/store/Store.h"
 
 namespace testsupport {
@@ -34,6 +36,17 @@ protected:
             session->Step();
         }
         return condition();
+    }
+    // A press and release over the object, through the event system.
+    void Tap(engine::Transform* target) {
+        const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(*target->gameObject());
+        ASSERT_NE(canvas, nullptr);
+        const glm::vec2 at = canvas->WorldToScreen(target->position());
+        engine::Input& input = *session->engine().GetSystem<engine::Input>();
+        input.QueuePointerDown(at);
+        session->Step();
+        input.QueuePointerUp(at);
+        session->Step();
     }
     std::string ActiveSceneName() {
         engine::Scene* scene = session->engine().scenes().GetActiveScene();
