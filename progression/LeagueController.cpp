@@ -25,6 +25,7 @@ void LeagueController::CalculateLeagueEnum() {
 
 LeagueValuesData::LeagueEnum LeagueController::CurrentLeague(const LeagueValuesData& table) {
     if (const LeagueController* controller = Instance()) return controller->curLeagueValueEnum;
+    if (!SLS::Ready()) return LeagueValuesData::LeagueEnum::Bronze1;
     return LeagueForPoints(table, SLS::Data().LeagueData.leagueValue.Value(), LeagueValuesData::LeagueEnum::Bronze1);
 }
 

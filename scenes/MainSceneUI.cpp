@@ -17,6 +17,8 @@
 #include "foundation/SettingsUI.h"
 #include "foundation/TutorialController.h"
 #include "foundation/TutorialItem.h"
+#include "arena/PassiveUI.h"
+#include "scenes/PassiveScreenUI.h"
 #include "scenes/SettingsScreenUI.h"
 #include "services/GlobalDate.h"
 #include "engine/ui/UIBuilder.h"
@@ -112,5 +114,6 @@ void BuildMainSceneUI() {
     AddFrameCounter(canvas->transform());
     AddTapHints(canvas->transform());
     menu->settingsUI = BuildSettingsScreen(canvas->transform());
+    menu->passiveUI = BuildPassiveScreen(canvas->transform());
     AddWithdrawalButton(canvas->transform());
 }

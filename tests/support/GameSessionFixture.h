@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Canvas.h"
 
 namespace testsupport {
 
@@ -41,8 +42,8 @@ protected:
     void Tap(engine::Transform* target) {
         const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(*target->gameObject());
         ASSERT_NE(canvas, nullptr);
-        const glm::vec2 at = canvas->WorldToScreen(target->position());
         engine::Input& input = *session->engine().GetSystem<engine::Input>();
+        const glm::vec2 at = canvas->WorldToScreen(target->position());
         input.QueuePointerDown(at);
         session->Step();
         input.QueuePointerUp(at);
