@@ -8,6 +8,9 @@
 #include "foundation/SceneFaderContoller.h"
 #include "foundation/SettingsUI.h"
 #include "foundation/SoundController.h"
+#include "engine/ui/Text.h"
+#include "platform/DataFolder.h"
+#include "platform/PlatformSettings.h"
 #include "support/GameSessionFixture.h"
 
 namespace {
@@ -24,6 +27,17 @@ protected:
         session->Step();
         input().QueuePointerUp(at);
         session->Step();
+    }
+    // Runs until the first level stands open, then opens the settings panel.
+    Harlix::UI::SettingsUI* OpenSettings() {
+        EXPECT_TRUE(RunUntil([] {
+            const SceneFaderContoller* curtain = engine::FindObjectOfType<SceneFaderContoller>();
+            return curtain && !curtain->canvasGroup->blocksRaycasts && MenuUI::Instance() && MenuUI::Instance()->settingsUI;
+        }));
+        Harlix::UI::SettingsUI* settings = MenuUI::Instance()->settingsUI.Get();
+        settings->OnClickOnSettings();
+        RunSeconds(0.5);  // the panel has popped in
+        return settings;
     }
 };
 
@@ -56,6 +70,41 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
     ASSERT_NE(close, nullptr);
     Tap(close);
     EXPECT_FALSE(settings->content->activeSelf());
+}
+
+// The privacy, user-agreement and more-games buttons open the publisher's page as an in-game
+// panel with its title and address, which its close button puts away.
+TEST_F(SettingsScreen, ThePageButtonsOpenThePagePanelWithItsAddress) {
+    StartGame();
+    const platform::PlatformSettings shipped = platform::LoadPlatformSettings(platform::DefaultDataDir(), "").settings;
+    Harlix::UI::SettingsUI* settings = OpenSettings();
+    ASSERT_TRUE(settings->content->activeSelf());
+    const struct {
+        const char* button;
+        const char* title;
+        const char* page;
+    } cases[] = {
+        {"PrivacyPolicyButton", "隐私政策", "privacy"},
+        {"UserAgreementButton", "用户协议", "agreement"},
+        {"MoreGameButton", "更多游戏", "moreGames"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        engine::Transform* button = settings->panel->Find(c.button);
+        ASSERT_NE(button, nullptr);
+        Tap(button);
+        engine::GameObject* page = nullptr;
+        for (engine::GameObject* object : session->engine().objects())
+            if (object->name() == std::string("Page ") + c.title && object->activeInHierarchy()) page = object;
+        ASSERT_NE(page, nullptr) << "no page panel opened";
+        engine::Transform* address = page->transform()->Find("Panel/Address");
+        ASSERT_NE(address, nullptr);
+        EXPECT_EQ(address->gameObject()->GetComponent<engine::ui::Text>()->text, shipped.pages.at(c.page));
+        engine::Ref<engine::GameObject> open(page);
+        Tap(page->transform()->Find("Panel/ClosePage"));
+        session->Step();
+        EXPECT_FALSE(open) << "the close button left the page open";
+    }
 }
 
 }  // namespace
