@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "foundation/MenuUI.h"
 #include "foundation/SceneFaderContoller.h"
 #include "foundation/SettingsUI.h"
 #include "foundation/SoundController.h"
-#include "engine/ui/Text.h"
 #include "platform/DataFolder.h"
 #include "platform/PlatformSettings.h"
 #include "support/GameSessionFixture.h"
@@ -17,17 +15,6 @@ namespace {
 
 class SettingsScreen : public testsupport::GameSessionTest {
 protected:
-    engine::Input& input() { return *session->engine().GetSystem<engine::Input>(); }
-    // A press and release over the object, through the event system.
-    void Tap(engine::Transform* target) {
-        const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(*target->gameObject());
-        ASSERT_NE(canvas, nullptr);
-        const glm::vec2 at = canvas->WorldToScreen(target->position());
-        input().QueuePointerDown(at);
-        session->Step();
-        input().QueuePointerUp(at);
-        session->Step();
-    }
     // Runs until the first level stands open, then opens the settings panel.
     Harlix::UI::SettingsUI* OpenSettings() {
         EXPECT_TRUE(RunUntil([] {
@@ -54,7 +41,7 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
     // shipped defaults: the remote switch is 1 and a new player has sound on
     EXPECT_TRUE(SoundController::Instance()->IsEnableSound());
 
-    engine::Transform* gear = settings->transform()->parent()->Find("SettingsButton");
+    engine::Transform* gear = settings->transform()->parent()->Find("OnClickOnSettings");
     ASSERT_NE(gear, nullptr);
     int gearClicks = 0;
     gear->gameObject()->GetComponent<engine::ui::Button>()->onClick.Add([&] { ++gearClicks; });
@@ -66,7 +53,7 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
     EXPECT_EQ(gearClicks, 1);
 
     RunSeconds(0.5);  // the panel has popped in
-    engine::Transform* close = settings->panel->Find("CloseButton");
+    engine::Transform* close = settings->panel->Find("HideSettingsButton");
     ASSERT_NE(close, nullptr);
     Tap(close);
     EXPECT_FALSE(settings->content->activeSelf());
@@ -84,9 +71,9 @@ TEST_F(SettingsScreen, ThePageButtonsOpenThePagePanelWithItsAddress) {
         const char* title;
         const char* page;
     } cases[] = {
-        {"PrivacyPolicyButton", "隐私政策", "privacy"},
-        {"UserAgreementButton", "用户协议", "agreement"},
-        {"MoreGameButton", "更多游戏", "moreGames"},
+        {"privacyPolicyButton", "隐私政策", "privacy"},
+        {"userAgreenButton", "用户协议", "agreement"},
+        {"oppoMoreGame", "更多游戏", "moreGames"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
