@@ -13,6 +13,8 @@ namespace platform {
 namespace w = engine::ui::UIBuilder;
 
 engine::GameObject* OpenPagePanel(const std::string& title, const std::string& address) {
+    // a stand-in used without a running game has nowhere to show it
+    if (!engine::Engine::HasCurrent()) return nullptr;
     engine::BuildScope scope;
     engine::GameObject* canvas = w::ScreenCanvas("Page " + title, SortingOrders::Advertisements);
     engine::DontDestroyOnLoad(canvas);
