@@ -75,6 +75,8 @@ void PassiveCell::Init(const PassiveUnit& unit, int index, int innerIndex, bool 
         SetShown(lockedBGImage, false);
         SetShown(lockedImage, false);
         SetInteractable(claimButton, false);
+        // a claimed cell is spent: no advertisement buys it again
+        SetShown(adButton, false);
     } else if (data.isAviable) {
         if (data.type == PassiveType::MoreReward) {
             SetShown(claimedImage, false);
@@ -97,7 +99,7 @@ void PassiveCell::Init(const PassiveUnit& unit, int index, int innerIndex, bool 
     else if (data.type == PassiveType::MoreReward)
         TypeDescription("随机物品x3");
     else
-        TypeDescription(engine::Format(descriptionTextFormat, data.boostCount, LocalizedTexts().GetText(data.boostName)));
+        TypeDescription(engine::Format(descriptionTextFormat, ShownAmount(data.type, data.boostCount), LocalizedTexts().GetText(data.boostName)));
 }
 
 void PassiveCell::Unlock() {
@@ -146,6 +148,7 @@ void PassiveCell::Claim() {
 }
 
 void PassiveCell::OnWatchAd() {
+    if (data.isClaimed) return;
     engine::Ref<PassiveCell> self(this);
     NativeAdManger::Instance()->OpenAd(AdPosition(), [self] { if (self) self->OnAdWatched(); }, nullptr);
 }

@@ -1,10 +1,12 @@
 #include "arena/PassiveController.h"
 
+#include "arena/PassiveUI.h"
 #include "engine/log/Log.h"
 #include "engine/math/MathUtil.h"
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
 #include "foundation/DataHolder.h"
+#include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
 
 namespace Passive {
@@ -67,7 +69,12 @@ void PassiveController::Start() {
     PassiveBufsData& record = SLS::Data().PassiveData;
     const bool loaded = record.IsPassiveGenerated.Value() && currentData.Load();
     if (!loaded) BuildFromTemplate();
-    if (buildTrackScreens) buildTrackScreens(*this);
+    if (PassiveUI* screen = TrackScreen()) screen->Init();
+}
+
+PassiveUI* PassiveController::TrackScreen() {
+    MenuUI* menu = MenuUI::Instance();
+    return menu ? menu->passiveUI.Get() : nullptr;
 }
 
 void PassiveController::BuildFromTemplate() {
@@ -124,6 +131,7 @@ bool PassiveController::AddPassiveBuff(const PassiveUnit& unit) {
     for (PassiveUnit& partner : currentData.PassiveUnitCouple[static_cast<size_t>(unit.index)].passiveBoostCouple) {
         if (&partner != cell) partner.isAviable = false;
     }
+    if (PassiveUI* screen = TrackScreen()) screen->CellSelectedUpdate(unit.index, unit.innerIndex);
     currentData.SelectedBuf.push_back({cell->type, cell->boostCount});
     currentData.Save();
     return true;
@@ -138,6 +146,7 @@ bool PassiveController::SaveDate(const PassiveUnit& unit) {
 }
 
 void PassiveController::CellUnavailable(int coupleIndex, int innerIndex) {
+    if (PassiveUI* screen = TrackScreen()) screen->ShowPartnerForAdvertisement(coupleIndex, innerIndex);
     if (PassiveUnit* cell = CellAt(currentData.PassiveUnitCouple, coupleIndex, innerIndex)) cell->isAviable = false;
 }
 

@@ -4,7 +4,7 @@
 
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "engine/random/Random.h"
-#include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
 #include "foundation/DataHolder.h"
 #include "foundation/SaveLoadSystem.h"
 #include "progression/LeagueController.h"
@@ -80,7 +80,7 @@ AddStatsData BattleCharacterGeneratorRule::GetAddStats() {
 
 std::string BattleCharacterGeneratorRule::GetName(const MergeCharacterData& data) const {
     // an empty name stays empty
-    return engine::ToUpperFirst(MergeCharacterGeneratorRule::GetName(data, Assets().localizationNameGenerationData));
+    return engine::ToUpperCaseFirst(MergeCharacterGeneratorRule::GetName(data, Assets().localizationNameGenerationData));
 }
 
 ElementData::ElementType BattleCharacterGeneratorRule::GetElementValue(RarityData::RarityEnum rarity) const {

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/DataHolder.h"
@@ -22,14 +23,6 @@ void PlaySound(SoundController::SoundKey key) {
 
 void LightTap() {
     if (platform::Haptics* haptics = platform::Current().haptics) haptics->Vibrate(0.02f, 0.3f);
-}
-
-// the length in bytes of the UTF-8 character that starts with this byte
-std::size_t CharLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
 }
 
 glm::vec3 Anchored(const engine::ui::RectTransform* rect) {
@@ -180,11 +173,8 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
     co_await engine::WaitForSeconds(0.7);
 
     // one letter at a time; a letter may take several bytes (Chinese names)
-    const std::string& name = data->characterName;
-    for (std::size_t at = 0; at < name.size();) {
-        const std::size_t length = std::min(CharLength(static_cast<unsigned char>(name[at])), name.size() - at);
-        if (namePlaneText) namePlaneText->text += name.substr(at, length);
-        at += length;
+    for (const std::string& letter : engine::Utf8Characters(data->characterName)) {
+        if (namePlaneText) namePlaneText->text += letter;
         co_await engine::WaitForSeconds(0.1);
     }
     for (const auto& [rarity, list] : rarityParticles) StopAll(list);

@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "arena/PassiveController.h"
+#include "arena/RaidsDataHolder.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -67,4 +68,5 @@ void BuildMainScene(engine::Scene&) {
         Passive::PassiveController::LoadTemplate(platform::DefaultDataDir() + "/passive_track.json", passiveError);
     passive->numOfAddGeneration = 10;
     if (!passiveError.empty()) engine::Log::Error(passiveError);
+    engine::GameObject::Create("RaidsDataHolder")->AddComponent<RaidsDataHolder>();
 }

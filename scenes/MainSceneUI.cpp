@@ -16,6 +16,8 @@
 #include "foundation/SettingsUI.h"
 #include "foundation/TutorialController.h"
 #include "foundation/TutorialItem.h"
+#include "arena/PassiveUI.h"
+#include "scenes/PassiveScreenUI.h"
 #include "scenes/SettingsScreenUI.h"
 #include "engine/ui/UIBuilder.h"
 
@@ -100,4 +102,5 @@ void BuildMainSceneUI() {
     AddFrameCounter(canvas->transform());
     AddTapHints(canvas->transform());
     menu->settingsUI = BuildSettingsScreen(canvas->transform());
+    menu->passiveUI = BuildPassiveScreen(canvas->transform());
 }

@@ -1,5 +1,6 @@
 #include "services/VantrelRemoteConfigHelper.h"
 
+#include "arena/ArenaValuesCheck.h"
 #include "characters/ItemType.h"
 #include "foundation/DataHolder.h"
 #include "platform/Platform.h"
@@ -54,6 +55,7 @@ void VantrelRemoteConfigHelper::Apply(const VantrelGameConfig& config) {
 
     Overwrite(config.BattleCoefValues, values.battleCoefValues, "BattleCoefValues");
     Overwrite(config.ArenaValues, values.arenaValues, "ArenaValues");
+    Raids::CheckArenaValues(values.arenaValues, RemoteConfigData::editorArenaValues);
     values.showRerollRarityEveryCharaterCreated = config.ShowRerollRarityEveryCharaterCreated;
     values.showUpgradeRarityEveryCharaterCreated = config.ShowUpgradeRarityEveryCharaterCreated;
     values.showItemsOfferEveryBattle = config.ItemsOfferShowEveryBattle;

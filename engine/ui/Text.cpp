@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -23,28 +24,6 @@ struct Line {
     float ascent = 0.0f;
     float height = 0.0f;
 };
-
-// Decodes UTF-8; a broken sequence reads as U+FFFD.
-void Decode(std::string_view s, std::vector<char32_t>& out) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || s.size() - i <= static_cast<std::size_t>(extra)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        out.push_back(ok ? cp : 0xFFFD);
-        i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
-    }
-}
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 // ideographs and their punctuation may break anywhere
@@ -96,12 +75,9 @@ void Text::ComputeAtSize(const Key& key, Layout& layout) const {
     auto pixelSize = [s](float size) { return std::max(1, static_cast<int>(std::lround(size * s))); };
 
     std::vector<Char> chars;
-    std::vector<char32_t> codePoints;
     for (const TextRun& run : runs) {
-        codePoints.clear();
-        Decode(run.text, codePoints);
         const int px = pixelSize(run.style.size);
-        for (char32_t cp : codePoints)
+        for (char32_t cp : Utf8Decode(run.text))
             chars.push_back({cp, run.style, px, cp == '\n' ? 0.0f : font->Advance(cp, px, run.style.bold) / s});
     }
 

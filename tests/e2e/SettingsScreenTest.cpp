@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/MenuUI.h"
 #include "foundation/SceneFaderContoller.h"
 #include "foundation/SettingsUI.h"
@@ -12,20 +10,7 @@
 
 namespace {
 
-class SettingsScreen : public testsupport::GameSessionTest {
-protected:
-    engine::Input& input() { return *session->engine().GetSystem<engine::Input>(); }
-    // A press and release over the object, through the event system.
-    void Tap(engine::Transform* target) {
-        const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(*target->gameObject());
-        ASSERT_NE(canvas, nullptr);
-        const glm::vec2 at = canvas->WorldToScreen(target->position());
-        input().QueuePointerDown(at);
-        session->Step();
-        input().QueuePointerUp(at);
-        session->Step();
-    }
-};
+using SettingsScreen = testsupport::GameSessionTest;
 
 // In a booted game the gear opens the settings panel, which covers the gear, and its close button shuts it.
 TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
@@ -40,7 +25,7 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
     // shipped defaults: the remote switch is 1 and a new player has sound on
     EXPECT_TRUE(SoundController::Instance()->IsEnableSound());
 
-    engine::Transform* gear = settings->transform()->parent()->Find("SettingsButton");
+    engine::Transform* gear = settings->transform()->parent()->Find("OnClickOnSettings");
     ASSERT_NE(gear, nullptr);
     int gearClicks = 0;
     gear->gameObject()->GetComponent<engine::ui::Button>()->onClick.Add([&] { ++gearClicks; });
@@ -52,7 +37,7 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
     EXPECT_EQ(gearClicks, 1);
 
     RunSeconds(0.5);  // the panel has popped in
-    engine::Transform* close = settings->panel->Find("CloseButton");
+    engine::Transform* close = settings->panel->Find("HideSettingsButton");
     ASSERT_NE(close, nullptr);
     Tap(close);
     EXPECT_FALSE(settings->content->activeSelf());

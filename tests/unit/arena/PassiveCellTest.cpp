@@ -138,4 +138,20 @@ TEST_F(PassiveCardTest, RewardLadderGivesOneItemFreeAndThreeForAnAdvertisement) 
     EXPECT_TRUE(controller->currentData.SelectedBuf.empty());
 }
 
+// After a restart a claimed advertisement cell is spent: its button is gone and it buys nothing.
+TEST_F(PassiveCardTest, AClaimedAdvertisementCellOffersNoPurchase) {
+    controller->UnlockRewardCells(1);
+    ASSERT_TRUE(controller->SaveDate(controller->currentData.RewardUnitCouple[1].passiveBoostCouple[0]));
+    Card more = MakeCard(true, 0);
+    more.adButton->gameObject()->SetActive(true);  // as the template left it
+    more.cell->Init(controller->currentData.RewardUnitCouple[1].passiveBoostCouple[0], 1, 0, false);
+    EXPECT_FALSE(more.adButton->gameObject()->activeSelf());
+    EXPECT_TRUE(more.claimed->activeSelf());
+    std::vector<int> items;
+    more.cell->showRewardPart = [&items](int count) { items.push_back(count); };
+    WatchAd(more, platform::PublisherSdk::Success);
+    EXPECT_TRUE(shown.empty()) << "no advertisement opens for a spent cell";
+    EXPECT_TRUE(items.empty());
+}
+
 }  // namespace

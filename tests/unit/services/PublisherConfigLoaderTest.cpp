@@ -132,6 +132,21 @@ TEST_F(PublisherConfigLoaderTest, JsonMembersOverwriteTheFieldsTheyNameAndEmptyO
     EXPECT_EQ(assets->rewardDropTable.dropTable.size(), dropRows);
 }
 
+// Remote arena values that would give oversized or empty enemy armies are mended as they arrive.
+TEST_F(PublisherConfigLoaderTest, ArenaArmiesFromTheConfigurationFitTheEnemySlots) {
+    VantrelGameConfig configuration;
+    configuration.ArenaValues = R"({"enemyInArenaBattle":{"enemyInRaid":[{"enemyCount":40,"weight":1}]}})";
+    Apply(configuration);
+    ASSERT_EQ(config->arenaValues.enemyInArenaBattle.enemyInRaid.size(), 1u);
+    EXPECT_EQ(config->arenaValues.enemyInArenaBattle.enemyInRaid[0].enemyCount, 3);
+    EXPECT_TRUE(Logged("[Warning] arena enemyInRaid[0].enemyCount: 40 replaced by 3"));
+
+    configuration.ArenaValues = R"({"enemyInArenaBattle":{"enemyInRaid":[]}})";
+    Apply(configuration);
+    EXPECT_EQ(config->arenaValues.enemyInArenaBattle.enemyInRaid.size(),
+              RemoteConfigData::editorArenaValues.enemyInArenaBattle.enemyInRaid.size());
+}
+
 TEST_F(PublisherConfigLoaderTest, SixteenLeagueRowsReplaceTheAssetsRowsNamesIncluded) {
     const LeagueValuesData fromFile = engine::FromJson<LeagueValuesData>(DataFile("leagues.json")).value;
     ASSERT_EQ(fromFile.leagueSettings.size(), 16u);
