@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -78,11 +80,28 @@ TEST_F(MainSceneComponents, APointsChangeMovesTheLeagueForEveryReader) {
     EXPECT_EQ(SLS::Data().LeagueData.leagueValue.Value(), Threshold(LeagueEnum::Silver1));
 }
 
+// The data folder for one test: a copy of the shipped one that the test may add files to.
+class DataFolderCopy {
+public:
+    DataFolderCopy() : shipped_(platform::DefaultDataDir()) {
+        std::filesystem::copy(shipped_, copy_.path(), std::filesystem::copy_options::recursive);
+        setenv("BB_DATA_DIR", copy_.path().c_str(), 1);
+    }
+    ~DataFolderCopy() { setenv("BB_DATA_DIR", shipped_.c_str(), 1); }
+    const testsupport::TempFolder& folder() const { return copy_; }
+
+private:
+    std::string shipped_;
+    testsupport::TempFolder copy_;
+};
+
 TEST_F(MainSceneComponents, AValueInTheStandInsGameConfigurationFileChangesATunableOfTheRunningGame) {
-    save.Write("game_config.json",
-               R"({"ItemsOfferShowEveryBattle": 4, "EnableSnappingInInventory": 1,)"
-               R"( "BattleCoefValues": "{\"battleEnemyStatsCoef\":0.75}", "IsEnableSound": "loud"})");
-    save.Write("platform.json", R"({"gameConfigFile": ")" + save.File("game_config.json") + R"("})");
+    // the file is named in the settings and read from the data folder, never from a path
+    DataFolderCopy data;
+    data.folder().Write("game_config.json",
+                        R"({"ItemsOfferShowEveryBattle": 4, "EnableSnappingInInventory": 1,)"
+                        R"( "BattleCoefValues": "{\"battleEnemyStatsCoef\":0.75}", "IsEnableSound": "loud"})");
+    save.Write("platform.json", R"({"gameConfigFile": "game_config.json"})");
     Boot();
     const RemoteConfigData& tunables = *RemoteConfigData::Instance();
     EXPECT_EQ(tunables.showItemsOfferEveryBattle, 4);
