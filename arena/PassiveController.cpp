@@ -1,10 +1,13 @@
 #include "arena/PassiveController.h"
 
+#include "arena/PassiveUI.h"
 #include "engine/log/Log.h"
 #include "engine/math/MathUtil.h"
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Sprites.h"
 #include "foundation/DataHolder.h"
+#include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
 
 namespace Passive {
@@ -49,6 +52,13 @@ PassiveData PassiveController::LoadTemplate(const std::string& path, std::string
         error = path + ": PassiveDataUnitCouple and RewardDataUnitCouple need at least one couple each";
         return {};
     }
+    for (std::size_t i = 0; i < parsed.value.Info.size(); ++i) {
+        const std::string& sprite = parsed.value.Info[i].passiveBuffImages;
+        if (!engine::ui::Sprites::Named(sprite)) {
+            error = path + ": Info[" + std::to_string(i) + "].passiveBuffImages: no icon named '" + sprite + "'";
+            return {};
+        }
+    }
     return std::move(parsed.value);
 }
 
@@ -67,7 +77,12 @@ void PassiveController::Start() {
     PassiveBufsData& record = SLS::Data().PassiveData;
     const bool loaded = record.IsPassiveGenerated.Value() && currentData.Load();
     if (!loaded) BuildFromTemplate();
-    if (buildTrackScreens) buildTrackScreens(*this);
+    if (PassiveUI* screen = TrackScreen()) screen->Init();
+}
+
+PassiveUI* PassiveController::TrackScreen() {
+    MenuUI* menu = MenuUI::Instance();
+    return menu ? menu->passiveUI.Get() : nullptr;
 }
 
 void PassiveController::BuildFromTemplate() {
@@ -118,12 +133,15 @@ PassiveUnit* PassiveController::FindCell(std::vector<PassiveUnitsCouple>& list, 
 }
 
 bool PassiveController::AddPassiveBuff(const PassiveUnit& unit) {
+    // a reward card stands for a cell of the other list: its position on the track means nothing
+    if (IsRewardKind(unit.type)) return false;
     PassiveUnit* cell = FindCell(currentData.PassiveUnitCouple, unit);
     if (!cell || cell->isLocked || cell->isClaimed) return false;
     cell->isClaimed = true;
     for (PassiveUnit& partner : currentData.PassiveUnitCouple[static_cast<size_t>(unit.index)].passiveBoostCouple) {
         if (&partner != cell) partner.isAviable = false;
     }
+    if (PassiveUI* screen = TrackScreen()) screen->CellSelectedUpdate(unit.index, unit.innerIndex);
     currentData.SelectedBuf.push_back({cell->type, cell->boostCount});
     currentData.Save();
     return true;
@@ -138,6 +156,7 @@ bool PassiveController::SaveDate(const PassiveUnit& unit) {
 }
 
 void PassiveController::CellUnavailable(int coupleIndex, int innerIndex) {
+    if (PassiveUI* screen = TrackScreen()) screen->ShowPartnerForAdvertisement(coupleIndex, innerIndex);
     if (PassiveUnit* cell = CellAt(currentData.PassiveUnitCouple, coupleIndex, innerIndex)) cell->isAviable = false;
 }
 

@@ -267,9 +267,9 @@ TEST_F(MainSceneLabelsTest, TheRegistryOfTheMainSceneWaitsForTheLaterScreens) {
     MenuUI* menu = MenuUI::Instance();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->settingsUI) << "the settings panel comes with the main scene";
+    EXPECT_TRUE(menu->passiveUI) << "so does the passive track";
     EXPECT_FALSE(menu->winUI);
     EXPECT_FALSE(menu->loseUI);
-    EXPECT_FALSE(menu->passiveUI);
 }
 
 }  // namespace
