@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/json/Json.h"
 #include "engine/store/Store.h"
 #include "foundation/BaseSaveLoadData.h"
 

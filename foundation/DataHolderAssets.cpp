@@ -4,6 +4,7 @@
 #include <set>
 
 #include "characters/ILocalizedTexts.h"
+#include "engine/json/Json.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Sprites.h"
 
