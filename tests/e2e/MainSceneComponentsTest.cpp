@@ -17,6 +17,7 @@
 #include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SceneFaderContoller.h"
+#include "platform/DataFolder.h"
 #include "platform/Platform.h"
 #include "progression/LeagueController.h"
 #include "services/RemoteConfigData.h"
@@ -80,29 +81,18 @@ TEST_F(MainSceneComponents, APointsChangeMovesTheLeagueForEveryReader) {
     EXPECT_EQ(SLS::Data().LeagueData.leagueValue.Value(), Threshold(LeagueEnum::Silver1));
 }
 
-// The data folder for one test: a copy of the shipped one that the test may add files to.
-class DataFolderCopy {
-public:
-    DataFolderCopy() : shipped_(platform::DefaultDataDir()) {
-        std::filesystem::copy(shipped_, copy_.path(), std::filesystem::copy_options::recursive);
-        setenv("BB_DATA_DIR", copy_.path().c_str(), 1);
-    }
-    ~DataFolderCopy() { setenv("BB_DATA_DIR", shipped_.c_str(), 1); }
-    const testsupport::TempFolder& folder() const { return copy_; }
-
-private:
-    std::string shipped_;
-    testsupport::TempFolder copy_;
-};
-
 TEST_F(MainSceneComponents, AValueInTheStandInsGameConfigurationFileChangesATunableOfTheRunningGame) {
-    // the file is named in the settings and read from the data folder, never from a path
-    DataFolderCopy data;
-    data.folder().Write("game_config.json",
-                        R"({"ItemsOfferShowEveryBattle": 4, "EnableSnappingInInventory": 1,)"
-                        R"( "BattleCoefValues": "{\"battleEnemyStatsCoef\":0.75}", "IsEnableSound": "loud"})");
-    save.Write("platform.json", R"({"gameConfigFile": "game_config.json"})");
+    // the stand-in reads its configuration by plain name from the data folder, so this run gets a copy of it
+    testsupport::TempFolder data;
+    std::filesystem::copy(platform::DefaultDataDir(), data.path(), std::filesystem::copy_options::recursive);
+    data.Write("test_game_config.json",
+               R"({"ItemsOfferShowEveryBattle": 4, "EnableSnappingInInventory": 1,)"
+               R"( "BattleCoefValues": "{\"battleEnemyStatsCoef\":0.75}", "IsEnableSound": "loud"})");
+    save.Write("platform.json", R"({"gameConfigFile": "test_game_config.json"})");
+    const std::string shippedData = platform::DefaultDataDir();
+    setenv("BB_DATA_DIR", data.path().c_str(), 1);
     Boot();
+    setenv("BB_DATA_DIR", shippedData.c_str(), 1);
     const RemoteConfigData& tunables = *RemoteConfigData::Instance();
     EXPECT_EQ(tunables.showItemsOfferEveryBattle, 4);
     EXPECT_FLOAT_EQ(tunables.battleCoefValues.battleEnemyStatsCoef, 0.75f);
