@@ -16,6 +16,7 @@
 #include "foundation/SettingsUI.h"
 #include "foundation/TutorialController.h"
 #include "foundation/TutorialItem.h"
+#include "scenes/EndScreensUI.h"
 #include "scenes/SettingsScreenUI.h"
 #include "engine/ui/UIBuilder.h"
 
@@ -100,4 +101,5 @@ void BuildMainSceneUI() {
     AddFrameCounter(canvas->transform());
     AddTapHints(canvas->transform());
     menu->settingsUI = BuildSettingsScreen(canvas->transform());
+    BuildEndScreens(*menu, canvas->transform());
 }

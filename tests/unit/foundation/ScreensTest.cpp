@@ -267,8 +267,8 @@ TEST_F(MainSceneLabelsTest, TheRegistryOfTheMainSceneWaitsForTheLaterScreens) {
     MenuUI* menu = MenuUI::Instance();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->settingsUI) << "the settings panel comes with the main scene";
-    EXPECT_FALSE(menu->winUI);
-    EXPECT_FALSE(menu->loseUI);
+    EXPECT_TRUE(menu->winUI) << "the end screens come with the main scene";
+    EXPECT_TRUE(menu->loseUI);
     EXPECT_FALSE(menu->passiveUI);
 }
 
