@@ -11,6 +11,7 @@
 #include "foundation/SaveLoadSystem.h"
 #include "support/EngineFixture.h"
 #include "support/MemoryPrefs.h"
+#include "unit/arena/PassiveTestTrack.h"
 #include "unit/characters/CharacterTestAssets.h"
 #include "unit/platform/TempFolder.h"
 
@@ -20,10 +21,6 @@ using Passive::PassiveController;
 using Passive::PassiveType;
 using Passive::PassiveUnit;
 using RarityEnum = RarityData::RarityEnum;
-
-Passive::PassiveDataUnitsCouple TemplateCouple(PassiveType left, PassiveType right, float amount, int rating) {
-    return {{{amount, RarityEnum::Rare, left}, {amount, RarityEnum::Rare, right}}, rating};
-}
 
 // A template of three passive couples and two reward couples; the reward kinds have no display entry.
 PassiveData SmallTemplate() {
