@@ -51,6 +51,10 @@ PassiveData PassiveController::LoadTemplate(const std::string& path, std::string
         error = path + ": PassiveDataUnitCouple and RewardDataUnitCouple need at least one couple each";
         return {};
     }
+    if (const std::string couples = parsed.value.CheckCouples(); !couples.empty()) {
+        error = path + ": " + couples;
+        return {};
+    }
     return std::move(parsed.value);
 }
 

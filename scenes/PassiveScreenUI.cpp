@@ -130,7 +130,8 @@ engine::GameObject* MakeBlock(engine::Transform* parent) {
     panel->alpha = 0.0f;
     panel->blocksRaycasts = false;
     for (const float side : {-1.0f, 1.0f}) {
-        RectTransform* arrow = w::Placed(side < 0 ? "ArrowLeft" : "ArrowRight", info, {0.5f, 0.5f}, {60, 60}, {side * 62.0f, 0.0f});
+        RectTransform* arrow =
+            w::Placed(side < 0 ? "ArrowLeft" : "ArrowRight", info, {0.5f, 0.5f}, {60, 60}, {side * 62.0f, 0.0f});
         w::PassThrough(w::Label(arrow, side < 0 ? "←" : "→", 60, kLine));
         block->arrows.emplace_back(arrow);
     }
@@ -145,10 +146,12 @@ void AddHeader(RectTransform* screen, PassiveUI* passive) {
     w::PassThrough(w::Label(w::FullRect("Text", title), "被动加成", 72));
     RectTransform* plate = w::Placed("RewardPlate", screen, {0.5f, 1.0f}, {640, 100}, {0.0f, -240.0f});
     w::PassThrough(w::Panel(plate, ScreenColors::Panel));
-    engine::ui::Text* caption = w::PassThrough(w::Label(w::Rect("RewardText", plate, {0.0f, 0.0f}, {0.62f, 1.0f}), "", 52, ScreenColors::DarkText));
+    RectTransform* captionRect = w::Rect("RewardText", plate, {0.0f, 0.0f}, {0.62f, 1.0f});
+    engine::ui::Text* caption = w::PassThrough(w::Label(captionRect, "", 52, ScreenColors::DarkText));
     caption->outlineWidth = 0.0f;
     caption->alignment = engine::ui::TextAnchor::MiddleRight;
-    engine::ui::Text* value = w::PassThrough(w::Label(w::Rect("RewardTextValue", plate, {0.64f, 0.0f}, {1.0f, 1.0f}), "", 60, kTitlePlate));
+    RectTransform* valueRect = w::Rect("RewardTextValue", plate, {0.64f, 0.0f}, {1.0f, 1.0f});
+    engine::ui::Text* value = w::PassThrough(w::Label(valueRect, "", 60, kTitlePlate));
     value->alignment = engine::ui::TextAnchor::MiddleLeft;
     value->outlineColor = ScreenColors::DarkText;
     passive->rewardText = caption;

@@ -128,6 +128,17 @@ TEST_F(PassiveTrack, UnreadableSavedTrackIsKeptAsideAndTheTemplateServes) {
     EXPECT_EQ(store.GetString("PassiveBufsData.corrupt"), "{broken");
 }
 
+// The track screens lay out two cards a couple: a saved couple with one cell is no usable track.
+TEST_F(PassiveTrack, ASavedCoupleWithoutItsTwoCellsIsKeptAsideAndTheTemplateServes) {
+    const std::string oneCell =
+        R"({\"PassiveUnitCouple\":[{\"passiveBoostCouple\":[{\"type\":2}],\"ratingRequired\":0}]})";
+    store.SetString("PassiveBufsData", std::string(R"({"IsPassiveGenerated":{"value":true},"selectedPassiveData":")") +
+                                           oneCell + "\"}");
+    PassiveController& passive = StartRun();
+    EXPECT_EQ(passive.currentData.PassiveUnitCouple.size(), 3u);
+    EXPECT_TRUE(store.HasKey("PassiveBufsData.corrupt"));
+}
+
 TEST_F(PassiveTrack, UnlockMakesBothCellsAvailableAndKeepsClaims) {
     StartRun();
     controller->UnlockCells(1);
