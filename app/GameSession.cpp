@@ -105,17 +105,22 @@ void GameSession::Step() {
 int GameSession::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    const engine::Input& input = *engine_->GetSystem<engine::Input>();
     while (!engine_->quitRequested() && !g_quitSignalled && (options_.frames < 0 || framesRun_ < options_.frames)) {
         if (options_.headless) {
             Step();
-            continue;
+        } else {
+            const auto now = Clock::now();
+            engine_->Step(std::chrono::duration<double>(now - last).count());
+            last = now;
+            ++framesRun_;
+            const int fps = engine::Time::targetFrameRate();
+            if (fps > 0) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
         }
-        const auto now = Clock::now();
-        engine_->Step(std::chrono::duration<double>(now - last).count());
-        last = now;
-        ++framesRun_;
-        const int fps = engine::Time::targetFrameRate();
-        if (fps > 0) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+        if (!input.scriptFailure().empty()) {
+            runError_ = input.scriptFailure();
+            return 3;
+        }
     }
     if (!options_.screenshot.empty()) {
         const engine::Renderer* renderer = engine_->GetSystem<engine::Renderer>();

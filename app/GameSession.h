@@ -19,8 +19,10 @@ public:
     std::string Start();
     // Runs one frame at the session's step.
     void Step();
-    // Runs frames until the frame limit or a quit request; returns the exit code.
+    // Runs frames until the frame limit or a quit request; returns the exit code: 0, 1 when the
+    // screenshot failed, 3 when the input script stopped (runError() says why).
     int Run();
+    const std::string& runError() const { return runError_; }
     // Flushes the stored settings (also done when the session ends).
     void Flush();
     // Safe to call from a signal handler: the running session quits after its current frame.
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<engine::Store> store_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<PublisherServices> services_;
+    std::string runError_;
     int framesRun_ = 0;
     bool started_ = false;
 };

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int code = session.Run();
+    if (!session.runError().empty()) std::cerr << "barrel-brawl: " << session.runError() << "\n";
     session.Flush();
     if (parsed.options.dumpStore) std::cout << session.store().DumpJson() << "\n";
     return code;

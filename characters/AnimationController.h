@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/IPauseObject.h"
 #include "characters/MergeCharacterData.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
@@ -10,7 +11,7 @@
 
 // Drives the animators of an assembled character: the body's animator plays "{weapon kind}{key}",
 // every hand animator "{key}{handKey}". After Death no other key plays.
-class AnimationController : public engine::Component {
+class AnimationController : public engine::Component, public IPauseObject {
 public:
     std::string handKey = "Hands";
     std::vector<engine::Ref<engine::Animator>> animators;  // the hand animators
@@ -25,8 +26,8 @@ public:
     void SetAnimations(const std::string& key) { SetAnimations(key, 0.1f); }
     void SetAnimatorsActive(bool isEnable);
     // the battle's freeze: speed 0, and back to 1
-    void PauseOn();
-    void PauseOff();
+    void PauseOn() override;
+    void PauseOff() override;
 
 private:
     void SetSpeed(float speed);

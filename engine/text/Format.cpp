@@ -207,6 +207,39 @@ std::vector<std::string> ReadLines(std::string_view text) {
     return lines;
 }
 
+namespace {
+// The length of the well-formed UTF-8 sequence of a printable character at the start, 0 when none.
+std::size_t PrintableSequenceLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (length == 0 || text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+}  // namespace
+
+std::string PrintableExcerpt(std::string_view text, std::size_t maxCharacters) {
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        if (characters == maxCharacters) return out + "...";
+        const std::size_t length = PrintableSequenceLength(text.substr(i));
+        if (length == 0) {
+            out += '?';
+            ++i;
+        } else {
+            out += text.substr(i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
 std::string ReadTextFile(const std::string& path, std::string& error) {
     error.clear();
     std::ifstream file(path, std::ios::binary);

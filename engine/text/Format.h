@@ -65,6 +65,9 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 // The lines of a text without their "\r\n" or "\n" ends; empty lines are skipped.
 std::vector<std::string> ReadLines(std::string_view text);
+// A short printable form of outside text for messages: control bytes and broken UTF-8 become '?',
+// and text beyond maxCharacters is cut with "...".
+std::string PrintableExcerpt(std::string_view text, std::size_t maxCharacters = 60);
 // The whole file; on failure "" and error names the path and the reason.
 std::string ReadTextFile(const std::string& path, std::string& error);
 

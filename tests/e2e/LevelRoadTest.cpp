@@ -41,12 +41,11 @@ TEST_F(LevelRoad, GameOpensInTheMergeLevelAndEventsCarryZero) {
 
 TEST_F(LevelRoad, BattleAndItsEnvironmentBothGoBeforeTheMergeLevelLoads) {
     RunSeconds(3);
+    // the battle level brings the environment of the current league, the first one for a new player
     GameC::Instance()->LoadLevel(Key::BattleLevel);
     RunSeconds(3);
-    LevelsController::Instance()->LoadEnvironment(Key::BattleEnvironment_2);
-    RunSeconds(1);
-    EXPECT_EQ(Scenes(), "Main,Battle,BattleEnvironment_2");
-    EXPECT_EQ(ActiveSceneName(), "BattleEnvironment_2");
+    EXPECT_EQ(Scenes(), "Main,Battle,BattleEnvironment_1");
+    EXPECT_EQ(ActiveSceneName(), "BattleEnvironment_1");
     events.clear();
     GameC::Instance()->LoadLevel(Key::MergeLevel);
     RunSeconds(3);
@@ -64,7 +63,7 @@ TEST_F(LevelRoad, UnknownKeyKeepsTheLevelAndASecondRequestWhileLoadingIsIgnored)
     GameC::Instance()->LoadLevel(Key::BattleLevel);
     GameC::Instance()->LoadLevel(Key::ArenaBattleLevel);
     RunSeconds(3);
-    EXPECT_EQ(Scenes(), "Main,Battle");
+    EXPECT_EQ(Scenes(), "Main,Battle,BattleEnvironment_1");
     GameC::Instance()->LoadLevel(Key::ArenaBattleLevel);  // accepted again once loaded
     RunSeconds(3);
     EXPECT_EQ(Scenes(), "Main,ArenaBattle");

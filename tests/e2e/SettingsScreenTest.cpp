@@ -25,7 +25,7 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
     // shipped defaults: the remote switch is 1 and a new player has sound on
     EXPECT_TRUE(SoundController::Instance()->IsEnableSound());
 
-    engine::Transform* gear = settings->transform()->parent()->Find("SettingsButton");
+    engine::Transform* gear = settings->transform()->parent()->Find("OnClickOnSettings");
     ASSERT_NE(gear, nullptr);
     int gearClicks = 0;
     gear->gameObject()->GetComponent<engine::ui::Button>()->onClick.Add([&] { ++gearClicks; });
@@ -37,7 +37,7 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
     EXPECT_EQ(gearClicks, 1);
 
     RunSeconds(0.5);  // the panel has popped in
-    engine::Transform* close = settings->panel->Find("CloseButton");
+    engine::Transform* close = settings->panel->Find("HideSettingsButton");
     ASSERT_NE(close, nullptr);
     Tap(close);
     EXPECT_FALSE(settings->content->activeSelf());

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "characters/AnimationController.h"
+#include "characters/MergeCharacter.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
+#include "foundation/VisibleCatcher.h"
+
+// The character template an editor would have made: the holder with its animation driver and a
+// kinematic body, and under it the model holder with the catcher that tells when the model is in
+// view. `Setup` then puts the model together under the holder.
+template <class C = MergeCharacter>
+C* CreateMergeCharacter(const std::string& name, engine::Transform* parent = nullptr) {
+    engine::BuildScope build;
+    engine::GameObject* root = engine::GameObject::Create(name, parent);
+    root->AddComponent<AnimationController>();
+    root->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    auto* character = root->AddComponent<C>();
+    engine::GameObject* model = engine::GameObject::Create("Model", root->transform());
+    character->modelParrent = model->transform();
+    model->AddComponent<VisibleCatcher>()->includeChildren = true;
+    return character;
+}
