@@ -88,7 +88,7 @@ engine::GameObject* MakeCard(engine::Transform* parent) {
     card->descriptionText = text;
 
     // the whole card claims for free; the advertisement button lies over its lower edge
-    RectTransform* claim = w::FullRect("claimButton", root);
+    RectTransform* claim = w::FullRect("Claim", root);
     engine::ui::Button* claimButton = CardButton(claim, Color{1.0f, 1.0f, 1.0f, 0.0f});
     card->claimButton = claimButton;
     card->grayLockedImage = Veil("GrayLocked", root, kLockVeil);
@@ -100,7 +100,7 @@ engine::GameObject* MakeCard(engine::Transform* parent) {
     w::PassThrough(w::Label(w::FullRect("Text", claimed->transform()), "已领取", 56));
     card->claimedImage = claimed;
 
-    RectTransform* ad = w::Placed("adButton", root, {0.5f, 0.0f}, {300, 90}, {0.0f, 30.0f});
+    RectTransform* ad = w::Placed("OnWatchAd", root, {0.5f, 0.0f}, {300, 90}, {0.0f, 30.0f});
     card->adButton = CardButton(ad, kAdvertisement);
     Picture(w::Placed("AdMarker", ad, {0.0f, 0.5f}, {64, 64}, {46, 4}), engine::ui::Sprites::AdMarker(), Color::white);
     w::PassThrough(w::Label(w::Rect("Label", ad, {0.28f, 0.0f}, {1.0f, 1.0f}), "看广告领取", 38));
