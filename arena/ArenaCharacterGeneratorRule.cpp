@@ -13,9 +13,7 @@ const DataHolderAssets& ArenaCharacterGeneratorRule::Assets() const {
 }
 
 ArenaCharacterGeneratorRule::LeagueEnum ArenaCharacterGeneratorRule::CurrentLeague() const {
-    if (league) return *league;
-    LeagueController* controller = LeagueController::Instance();
-    return controller ? controller->curLeagueValueEnum : LeagueEnum::Bronze1;
+    return league ? *league : LeagueController::CurrentLeague(Assets().leagueValuesData);
 }
 
 MergeCharacterData ArenaCharacterGeneratorRule::GenerateCharacter(const std::vector<const InventoryItemData*>&,

@@ -6,6 +6,7 @@
 #include "engine/tween/TextTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Sprites.h"
 #include "services/NativeAdManger.h"
 
 namespace Passive {
@@ -94,6 +95,10 @@ void PassiveCell::Init(const PassiveUnit& unit, int index, int innerIndex, bool 
         SetShown(adButton, IsAdReady());
     }
 
+    if (boosterImage) {
+        PassiveController* controller = PassiveController::Instance();
+        boosterImage->sprite = controller ? engine::ui::Sprites::Named(controller->GetSpriteFromType(data.type)) : nullptr;
+    }
     if (data.type == PassiveType::Reward)
         TypeDescription("随机物品x1");
     else if (data.type == PassiveType::MoreReward)
@@ -128,7 +133,8 @@ void PassiveCell::Unlock() {
 }
 
 void PassiveCell::Claim() {
-    if (!data.isAviable || data.isClaimed) return;
+    // three items come only by advertisement, and a reward cell never grants a boost
+    if (!data.isAviable || data.isClaimed || data.type == PassiveType::MoreReward) return;
     PassiveController* controller = PassiveController::Instance();
     // the stored cell decides: a card left available on screen must not give a second free claim
     const PassiveUnit* stored = controller ? controller->StoredCell(data) : nullptr;

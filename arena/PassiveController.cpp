@@ -5,6 +5,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Sprites.h"
 #include "foundation/DataHolder.h"
 #include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
@@ -54,6 +55,13 @@ PassiveData PassiveController::LoadTemplate(const std::string& path, std::string
     if (const std::string couples = parsed.value.CheckCouples(); !couples.empty()) {
         error = path + ": " + couples;
         return {};
+    }
+    for (std::size_t i = 0; i < parsed.value.Info.size(); ++i) {
+        const std::string& sprite = parsed.value.Info[i].passiveBuffImages;
+        if (!engine::ui::Sprites::Named(sprite)) {
+            error = path + ": Info[" + std::to_string(i) + "].passiveBuffImages: no icon named '" + sprite + "'";
+            return {};
+        }
     }
     return std::move(parsed.value);
 }
@@ -129,6 +137,8 @@ PassiveUnit* PassiveController::FindCell(std::vector<PassiveUnitsCouple>& list, 
 }
 
 bool PassiveController::AddPassiveBuff(const PassiveUnit& unit) {
+    // a reward card stands for a cell of the other list: its position on the track means nothing
+    if (IsRewardKind(unit.type)) return false;
     PassiveUnit* cell = FindCell(currentData.PassiveUnitCouple, unit);
     if (!cell || cell->isLocked || cell->isClaimed) return false;
     cell->isClaimed = true;

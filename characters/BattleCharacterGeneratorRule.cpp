@@ -25,9 +25,7 @@ BattleCharacterGeneratorRule::CollectionLists BattleCharacterGeneratorRule::Coll
 }
 
 BattleCharacterGeneratorRule::LeagueEnum BattleCharacterGeneratorRule::CurrentLeague() const {
-    if (league) return *league;
-    LeagueController* controller = LeagueController::Instance();
-    return controller ? controller->curLeagueValueEnum : LeagueEnum::Bronze1;
+    return league ? *league : LeagueController::CurrentLeague(Assets().leagueValuesData);
 }
 
 MergeCharacterData BattleCharacterGeneratorRule::GenerateCharacter(const std::vector<const InventoryItemData*>&,

@@ -11,6 +11,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Sprites.h"
 #include "foundation/DataHolder.h"
 #include "foundation/SoundController.h"
 #include "platform/Platform.h"
@@ -42,6 +43,16 @@ void RarityUI::Start() {
 }
 
 const RarityData& RarityUI::Rarities() const { return rarityData ? *rarityData : DataHolder::Instance()->rarityData; }
+
+const ElementData& RarityUI::Elements() const { return elementData ? *elementData : DataHolder::Instance()->elementData; }
+
+void RarityUI::ShowElementIcon(const MergeCharacterData& data) {
+    if (!elementImage) return;
+    const ElementData::ElementType element = data.mainType ? data.mainType->element : ElementData::ElementType::None;
+    elementImage->sprite = engine::ui::Sprites::Named(Elements().GetElementImage(element));
+    // a body without an element has no icon to show
+    elementImage->gameObject()->SetActive(elementImage->sprite != nullptr);
+}
 
 engine::Color RarityUI::ColorOf(RarityData::RarityEnum rarity) const { return Rarities().GetRarity(rarity).color; }
 
@@ -84,7 +95,7 @@ void RarityUI::Show(std::shared_ptr<BattleCharacterData> data) {
     const int c = parts.empty() ? 0 : static_cast<int>(parts.front().coloredLinePart.size());
     oneLineShowTimeCalculated = showTime * (oneLineShowTimePercent / 100.0f) / static_cast<float>(c * (r + 1) + 1);
     pauseTimeCalculated = c > 0 ? showTime * (pauseTimePercent / 100.0f) / static_cast<float>(c) : 0.0f;
-    if (elementImage) elementImage->gameObject()->SetActive(true);
+    ShowElementIcon(*data);
     StartRoutine(Reveal(std::move(data)));
 }
 

@@ -5,6 +5,7 @@
 
 #include "characters/ILocalizedTexts.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Sprites.h"
 
 namespace {
 
@@ -71,6 +72,11 @@ std::string CheckItems(const InventoryItemsData& catalogue) {
 }
 
 std::string CheckElements(const ElementData& elements) {
+    for (size_t i = 0; i < elements.elementImages.size(); ++i) {
+        const std::string& sprite = elements.elementImages[i].sprite;
+        if (!engine::ui::Sprites::Named(sprite))
+            return "elements.json: " + At("elementImages", i, "sprite") + ": no icon named '" + sprite + "'";
+    }
     for (size_t i = 0; i < elements.elementDamageSettings.size(); ++i) {
         const auto& row = elements.elementDamageSettings[i];
         if (!IsElement(row.attackType))

@@ -42,7 +42,9 @@ LocalPlatform::LocalPlatform(engine::Engine& engine, const PlatformSettings& set
       remoteConfig_(settings.remoteConfigEnvironment, settings.remoteConfigUrl) {
     pumped = this;
     engine.AddSystem<LocalPlatformPump>(pumped);
-    SetCurrent({&vantrel_, &publisher_, &remoteConfig_, &tuner_, &haptics_});
+    // without an address there is no remote-configuration service to ask
+    RemoteConfigService* remoteConfig = settings.remoteConfigUrl.empty() ? nullptr : &remoteConfig_;
+    SetCurrent({&vantrel_, &publisher_, remoteConfig, &tuner_, &haptics_});
 }
 
 LocalPlatform::~LocalPlatform() {

@@ -12,9 +12,12 @@
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SoundController.h"
 #include "platform/Platform.h"
+#include "progression/LeagueController.h"
 #include "scenes/MainSceneUI.h"
 #include "scenes/SceneCurtain.h"
 #include "scenes/SceneNames.h"
+#include "services/RemoteConfigHelper.h"
+#include "services/VantrelRemoteConfigHelper.h"
 
 namespace {
 
@@ -33,6 +36,17 @@ void AddLevelTable(LevelsController& levels) {
     };
 }
 
+// The current league for everything that reads it: rewards, enemies, end screens, environments.
+void AddLeagueController() { engine::GameObject::Create("LeagueController")->AddComponent<LeagueController>(); }
+
+// The remote tunables: the publisher's game configuration always, the remote-configuration service
+// only when the platform settings give it an address.
+void AddRemoteConfigLoaders() {
+    engine::GameObject* loaders = engine::GameObject::Create("RemoteConfig");
+    loaders->AddComponent<VantrelRemoteConfigHelper>();
+    if (platform::Current().remoteConfig) loaders->AddComponent<RemoteConfigHelper>();
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene&) {
@@ -41,6 +55,8 @@ void BuildMainScene(engine::Scene&) {
     auto* game = engine::GameObject::Create("GameController");
     AddLevelTable(*game->AddComponent<LevelsController>());
     game->AddComponent<GameC>()->targetFrameRate = 60;
+    AddLeagueController();
+    AddRemoteConfigLoaders();
 
     BuildSceneCurtain(mainSceneCurtain);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "edition/ButtonTixian.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "arena/PassiveUI.h"
 #include "scenes/PassiveScreenUI.h"
 #include "scenes/SettingsScreenUI.h"
+#include "services/GlobalDate.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace {
@@ -31,6 +33,7 @@ using engine::ui::RectTransform;
 constexpr int kMenuSortingOrder = 10;
 const Color kPlate{0.1f, 0.14f, 0.28f, 0.55f};
 const Color kHintPlate{1.0f, 0.97f, 0.88f, 0.92f};
+const Color kWithdrawRed = Color::FromHex("#E8423A");
 
 // The screens only show: touches go through them to the scene.
 using w::PassThrough;
@@ -91,6 +94,15 @@ void AddTapHints(engine::Transform* canvas) {
     controller->tutorialItems.emplace_back(hint->gameObject()->AddComponent<Harlix::UI::TutorialItem>());
 }
 
+// The withdrawal button of the red-packet channel, under the gear; it shows itself only while the
+// red packets are on and takes over its button's clicks.
+void AddWithdrawalButton(engine::Transform* canvas) {
+    if (GlobalDate::gameChannel != GlobalDate::Channel::OPPOSD) return;
+    RectTransform* rect = w::Rect("ButtonTixian", canvas, {0.9f, 0.85f}, {0.9f, 0.85f}, {190, 110});
+    w::MakeButton(rect, "提现", kWithdrawRed, [] {});
+    rect->gameObject()->AddComponent<HongbaoStarter::ButtonTixian>();
+}
+
 }  // namespace
 
 void BuildMainSceneUI() {
@@ -103,4 +115,5 @@ void BuildMainSceneUI() {
     AddTapHints(canvas->transform());
     menu->settingsUI = BuildSettingsScreen(canvas->transform());
     menu->passiveUI = BuildPassiveScreen(canvas->transform());
+    AddWithdrawalButton(canvas->transform());
 }

@@ -80,6 +80,8 @@ engine::GameObject* MakeCard(engine::Transform* parent) {
     }
     RectTransform* plate = w::Placed("IconPlate", root, {0.5f, 1.0f}, {120, 120}, {0.0f, -78.0f});
     Picture(plate, engine::ui::Sprites::Circle(), Color{1.0f, 1.0f, 1.0f, 0.85f});
+    // the kind's icon, which Init sets
+    card->boosterImage = Picture(w::Placed("BoosterImage", plate, {0.5f, 0.5f}, {96, 96}, {0.0f, 0.0f}), nullptr, Color::white);
     RectTransform* description = w::Rect("Description", root, {0.05f, 0.1f}, {0.95f, 0.42f});
     engine::ui::Text* text = w::PassThrough(w::Label(description, "", 40));
     text->resizeTextForBestFit = true;

@@ -8,6 +8,8 @@
 #include "characters/IPassiveBoostSource.h"
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "engine/random/Random.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Sprites.h"
 #include "foundation/SaveLoadSystem.h"
 #include "support/EngineFixture.h"
 #include "support/MemoryPrefs.h"
@@ -71,6 +73,26 @@ protected:
         return controller->currentData.RewardUnitCouple[couple].passiveBoostCouple[inner];
     }
 };
+
+TEST(PassiveTemplate, TheShippedTemplateShowsADrawnIconForEveryKindAndAnUnknownIconFailsTheLoad) {
+    std::string error;
+    const PassiveData shipped = PassiveController::LoadTemplate(testsupport::DataDir() + "/passive_track.json", error);
+    ASSERT_EQ(error, "");
+    std::set<PassiveType> kinds;
+    for (const Passive::PassiveInfoData& info : shipped.Info) {
+        EXPECT_NE(engine::ui::Sprites::Named(info.passiveBuffImages), nullptr) << info.passiveBuffImages;
+        kinds.insert(info.type);
+    }
+    EXPECT_EQ(kinds.size(), 8u) << "six boosts and two rewards";
+
+    testsupport::TempFolder folder;
+    std::string text = engine::ReadTextFile(testsupport::DataDir() + "/passive_track.json", error);
+    text.replace(text.find("\"heart\""), 7, "\"hp\"");
+    folder.Write("passive_track.json", text);
+    const PassiveData broken = PassiveController::LoadTemplate(folder.File("passive_track.json"), error);
+    EXPECT_NE(error.find("passive_track.json: Info[2].passiveBuffImages: no icon named 'hp'"), std::string::npos) << error;
+    EXPECT_TRUE(broken.Info.empty());
+}
 
 TEST_F(PassiveTrack, FirstRunRecordTextBeforeTheTrackIsBuilt) {
     PassiveBufsData record;

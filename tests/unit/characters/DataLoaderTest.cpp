@@ -108,6 +108,9 @@ TEST_F(DataLoader, BrokenFileNamesFileAndField) {
              Replace(d / "passive_add_data_generation.json", "\"passiveType\": 0", "\"passiveType\": 6");
          },
          "passive_add_data_generation.json: passiveAddDataRangeValues[0].passiveType"},
+        {"element icon nobody draws",
+         [](const fs::path& d) { Replace(d / "elements.json", "\"sprite\": \"scissors\"", "\"sprite\": \"shears\""); },
+         "elements.json: elementImages[1].sprite: no icon named 'shears'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -204,7 +204,7 @@ TEST_F(PublisherConfigLoaderTest, ElementAndMythicTextsCopyFromFreshRecordsKeepi
     EXPECT_EQ(engine::ToJson(assets->mythicLevelsData.dificultyCurve), curve);
 }
 
-TEST_F(PublisherConfigLoaderTest, AMalformedMemberIsLoggedAndSkippedAndAMalformedRecordAppliesNothing) {
+TEST_F(PublisherConfigLoaderTest, AMalformedTextInAMemberIsLoggedAndSkipped) {
     const std::string rarityBefore = engine::ToJson(assets->rarityData);
     VantrelGameConfig configuration;
     configuration.RarityData = R"({"raritySettings":[{"rarity":"rare"}]})";
@@ -213,12 +213,27 @@ TEST_F(PublisherConfigLoaderTest, AMalformedMemberIsLoggedAndSkippedAndAMalforme
     EXPECT_EQ(engine::ToJson(assets->rarityData), rarityBefore);
     EXPECT_TRUE(LoggedErrorContaining("RarityData"));
     ASSERT_EQ(assets->playerStartItems.items.size(), 1u);
+}
 
-    engine::Log::ClearCaptured();
-    config->showItemsOfferEveryBattle = 3;
-    ApplyText(R"({"ItemsOfferShowEveryBattle":"four"})");
-    EXPECT_EQ(config->showItemsOfferEveryBattle, 10) << "only the defaults of waking";
-    EXPECT_TRUE(LoggedErrorContaining("publisher game configuration skipped"));
+TEST_F(PublisherConfigLoaderTest, AMistypedMemberIsLoggedAndSkippedWhileTheOthersApply) {
+    ApplyText(R"({"ItemsOfferShowEveryBattle":"four","ShowRerollRarityEveryCharaterCreated":3,)"
+              R"("MinMaxRewardDropItems":{"minCount":1},"EnableSnappingInInventory":1})");
+    EXPECT_EQ(config->showRerollRarityEveryCharaterCreated, 3);
+    EXPECT_TRUE(config->isEnableSnappingInInventory);
+    EXPECT_EQ(config->showItemsOfferEveryBattle, 10) << "the record's own value stands";
+    EXPECT_EQ(config->minMaxPlayerDropCount.minCount, 2) << "a JSON member must be a text";
+    EXPECT_TRUE(LoggedErrorContaining("ItemsOfferShowEveryBattle skipped"));
+    EXPECT_TRUE(LoggedErrorContaining("MinMaxRewardDropItems skipped"));
+}
+
+TEST_F(PublisherConfigLoaderTest, ATextThatIsNoObjectAppliesNothing) {
+    for (const char* text : {"{\"ItemsOfferShowEveryBattle\":4", "[4]"}) {
+        engine::Log::ClearCaptured();
+        config->showRerollRarityEveryCharaterCreated = 3;
+        ApplyText(text);
+        EXPECT_EQ(config->showRerollRarityEveryCharaterCreated, 10) << "only the defaults of waking: " << text;
+        EXPECT_TRUE(LoggedErrorContaining("publisher game configuration skipped")) << text;
+    }
 }
 
 }  // namespace
