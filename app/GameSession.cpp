@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/http/Http.h"
@@ -114,8 +113,7 @@ int GameSession::Run() {
             engine_->Step(std::chrono::duration<double>(now - last).count());
             last = now;
             ++framesRun_;
-            const int fps = engine::Time::targetFrameRate();
-            if (fps > 0) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+            if (engine::Window* window = engine_->GetSystem<engine::Window>()) window->PaceFrame();
         }
         if (!input.scriptFailure().empty()) {
             runError_ = input.scriptFailure();

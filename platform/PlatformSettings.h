@@ -25,7 +25,7 @@ struct PlatformSettings {
     // Chinese publisher
     std::string channel;
     std::string appId;
-    std::string userId;
+    std::string userId;  // empty: the stand-in makes one for the save folder
     bool hasAdService = true;
     bool supportsExitDialog = false;
     // what an advertisement does when nobody can watch it: "watch", "close" or "unready"

@@ -89,14 +89,14 @@ void NativeAdManger::Update() {
 }
 
 void NativeAdManger::OnBackKey() {
-    // during boot the save records do not exist yet, and the exit dialog would reach them
-    if (!SLS::Ready()) return;
     platform::PublisherSdk* sdk = platform::Publisher();
     if (sdk && sdk->SupportsExitDialog()) {
         engine::Log::Info("---IsSupportExit");
         sdk->OpenExitDialog();
         return;
     }
+    // the game's own dialog waits for the save records, which the boot scene does not have yet
+    if (!SLS::Ready()) return;
     if (exitPanel && exitPanel->activeSelf()) return;
     engine::Log::Info("---Not SupportExit");
     m_timeScale = engine::Time::timeScale();

@@ -29,7 +29,7 @@ TEST_F(PassiveScreenshotTest, TheTrackShowsItsRisenLineAndCards) {
     ASSERT_TRUE(image.ok) << image.error;
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
-    EXPECT_GT(image.Count({270, 55, 200, 40}, [](Rgb c) { return c.r > 230 && c.g > 150 && c.g < 205 && c.b < 90; }), 2500)
+    EXPECT_GT(image.Count({162, 55, 36, 44}, [](Rgb c) { return c.r > 230 && c.g > 150 && c.g < 205 && c.b < 90; }), 1200)
         << "the title plate";
     EXPECT_GT(image.Count({15, 800, 20, 100}, Navy), 1900) << "the screen's backdrop";
     EXPECT_GT(image.Count({270, 760, 8, 100}, Gold), 700) << "the line above the track's start";
