@@ -19,7 +19,7 @@ void NativeAdManger::ShowLoadingTj() { Send("app_loading_show"); }
 
 void NativeAdManger::ShowgameMenu() {
     Send("app_home_show");
-    engine::Prefs().SetInt("ShowgameMenu", engine::Prefs().GetInt("ShowgameMenu", 0) + 1);
+    engine::Prefs().AddToInt("ShowgameMenu", 1);  // stops at the largest int, never wraps
     engine::Prefs().Save();
     showGameMenuTime = clock();
     engine::Log::Error("ShowgameMenu");

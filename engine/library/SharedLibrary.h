@@ -31,4 +31,16 @@ private:
     std::string error_;
 };
 
+// A library's function table, opened and filled on the first call: `fill(library, api)` finds the
+// functions (false when one is missing). The table, or null with `error` saying why.
+template <class Api, class Fill>
+const Api* OpenLibraryOnce(const char* fileName, Fill fill, const char** error) {
+    static SharedLibrary library(fileName);
+    static Api api{};
+    static const bool complete = library.loaded() && fill(library, api);
+    static const std::string failure = complete ? "" : library.error();
+    if (error) *error = failure.c_str();
+    return complete ? &api : nullptr;
+}
+
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/render/GLDevice.h"
 
-#include <optional>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -19,7 +19,7 @@ namespace {
 // Soft wrap lighting with a cool ambient and a light rim, worked out per vertex as a phone's GPU
 // would: low-poly toys read clean and bright, and a pixel costs a multiply and an add. Both sides
 // are lit, for double-sided materials; the pixel picks the side it shows. The variants (textured,
-// dissolving, unlit) are compiled from this one source as they are first drawn.
+// dissolving, unlit) are compiled from this one source.
 const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -136,20 +136,24 @@ void main() {
 }
 )";
 
+// Throws with the driver's words when compiling or linking `object` failed.
+template <class GetStatus, class GetLog>
+void ThrowUnless(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, const char* what) {
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok) return;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string(what) + log);
+}
+
 uint32_t Compile(GLenum type, const std::string& defines, const char* source) {
     const GLuint shader = glCreateShader(type);
     const std::string head = "#version 330 core\n" + defines;
     const char* parts[] = {head.c_str(), source};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
+    ThrowUnless(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "shader does not compile: ");
     return shader;
 }
 
@@ -162,14 +166,7 @@ uint32_t Link(const char* vertex, const char* fragment, const std::string& defin
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("shaders do not link: ") + log);
-    }
+    ThrowUnless(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "shaders do not link: ");
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
     return program;
@@ -206,6 +203,8 @@ GLDevice::SpriteProgram::SpriteProgram(bool roundSoft) {
 }
 
 GLDevice::GLDevice() {
+    // every variant at once, so that a shader the driver refuses stops the start, not a frame
+    for (int variant = 0; variant < kSurfaceVariants; ++variant) surfacePrograms_.emplace_back(variant);
     skyProgram_ = Link(kSkyVertex, kSkyFragment, "");
     skyHorizon_ = glGetUniformLocation(skyProgram_, "uHorizon");
     skyTop_ = glGetUniformLocation(skyProgram_, "uTop");
@@ -233,8 +232,7 @@ GLDevice::GLDevice() {
 
 GLDevice::~GLDevice() {
     CollectReleased();
-    for (const auto& program : surfacePrograms_)
-        if (program) glDeleteProgram(program->id);
+    for (const SurfaceProgram& program : surfacePrograms_) glDeleteProgram(program.id);
     glDeleteProgram(skyProgram_);
     for (const SpriteProgram& program : spritePrograms_) glDeleteProgram(program.id);
     glDeleteVertexArrays(1, &emptyVao_);
@@ -243,11 +241,6 @@ GLDevice::~GLDevice() {
     glDeleteTextures(1, &whiteTexture_);
 }
 
-const GLDevice::SurfaceProgram& GLDevice::Surface(int variant) {
-    std::optional<SurfaceProgram>& program = surfacePrograms_[static_cast<std::size_t>(variant)];
-    if (!program) program.emplace(variant);
-    return *program;
-}
 
 void GLDevice::CollectReleased() {
     for (const gpu::Released& r : gpu::TakeReleased()) {
@@ -386,7 +379,7 @@ void GLDevice::DrawMesh(const Mesh& mesh, int submesh, const SurfaceParams& p) {
     if (range.indexCount == 0) return;
     const bool textured = p.texture && p.texture->width() > 0 && p.texture->height() > 0;
     const SurfaceProgram& program =
-        Surface((textured ? kTextured : 0) | (p.dissolve > 0.0f ? kDissolving : 0) | (p.unlit ? kUnlit : 0));
+        surfacePrograms_[static_cast<std::size_t>((textured ? kTextured : 0) | (p.dissolve > 0.0f ? kDissolving : 0) | (p.unlit ? kUnlit : 0))];
     glUseProgram(program.id);
     glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(p.model));
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(p.viewProjection));

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +64,7 @@ public:
     std::vector<uint8_t> ReadPixels(int width, int height);
 
 private:
-    // the lit pass, one program per variant, compiled when first drawn
+    // the lit pass, one program per variant
     enum SurfaceVariant { kTextured = 1, kDissolving = 2, kUnlit = 4, kSurfaceVariants = 8 };
     struct SurfaceProgram {
         explicit SurfaceProgram(int variant);
@@ -79,12 +78,11 @@ private:
         uint32_t id = 0;
         int viewProjection = -1;
     };
-    const SurfaceProgram& Surface(int variant);
     void BindTexture(const Texture* texture, int unit);
     void PrepareMesh(const Mesh& mesh);
     void PrepareRenderTarget(const RenderTexture& target);
 
-    std::array<std::optional<SurfaceProgram>, kSurfaceVariants> surfacePrograms_;
+    std::vector<SurfaceProgram> surfacePrograms_;  // by variant
     uint32_t skyProgram_ = 0;
     int skyHorizon_ = -1, skyTop_ = -1;
     std::array<SpriteProgram, 2> spritePrograms_;  // textured, round soft spot

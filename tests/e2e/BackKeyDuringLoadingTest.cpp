@@ -76,10 +76,8 @@ bool TopmostOnScreen(const engine::GameObject& dialog) {
 // (split over shards so they run side by side). Once the game runs, the exit dialog opens
 // topmost, over the curtain and every overlay; its stay button takes the press; and the level
 // change goes on to the merge level. Before the main scene there is no dialog to open.
-class BackKeyDuringLoading : public ::testing::TestWithParam<int> {
-protected:
-    static constexpr int kShards = 8;
-};
+constexpr int kShards = 24;
+class BackKeyDuringLoading : public ::testing::TestWithParam<int> {};
 
 TEST_P(BackKeyDuringLoading, TheExitDialogIsTopmostAndStayingGoesOnToTheMergeLevel) {
     const int last = MergeLevelFrame();
@@ -121,6 +119,6 @@ TEST_P(BackKeyDuringLoading, TheExitDialogIsTopmostAndStayingGoesOnToTheMergeLev
     EXPECT_GT(dialogs, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, BackKeyDuringLoading, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Shards, BackKeyDuringLoading, ::testing::Range(0, kShards));
 
 }  // namespace
