@@ -25,6 +25,10 @@
 #include "tutorial/FTUEData.h"
 
 namespace {
+std::vector<engine::Ref<BattleCharacterController>>& Units() {
+    static std::vector<engine::Ref<BattleCharacterController>> units;
+    return units;
+}
 // the main tutorial's battle, in which the player's side is much stronger
 bool IsTutorialBattle() { return !SLS::Data().FTUEData.isMainTutorialEnd.Value(); }
 }  // namespace
@@ -40,6 +44,25 @@ void BattleCharacterController::Awake() {
             if (self) self->Die(attacker);
         });
     }
+}
+
+void BattleCharacterController::OnEnable() {
+    auto& units = Units();
+    std::erase_if(units, [](const auto& unit) { return !unit; });
+    const long long order = gameObject()->creationIndex();
+    const auto at = std::find_if(units.begin(), units.end(), [order](const auto& unit) {
+        return unit->gameObject()->creationIndex() > order;
+    });
+    units.emplace(at, this);
+}
+
+void BattleCharacterController::OnDisable() {
+    std::erase_if(Units(), [this](const auto& unit) { return !unit || unit.Get() == this; });
+}
+
+const std::vector<engine::Ref<BattleCharacterController>>& BattleCharacterController::ActiveUnits() {
+    std::erase_if(Units(), [](const auto& unit) { return !unit; });
+    return Units();
 }
 
 void BattleCharacterController::OnDestroy() {
@@ -164,8 +187,9 @@ void BattleCharacterController::FindEnemy() {
     float nearestDistance = 0.0f;
     const glm::vec3 here = transform()->position();
     // creation order, and a strict comparison, so the first listed wins a tie
-    for (BattleCharacterController* unit : engine::FindObjectsOfType<BattleCharacterController>()) {
-        if (unit->isPlayerArmy == isPlayerArmy || unit->isDeath) continue;
+    for (const auto& ref : ActiveUnits()) {
+        BattleCharacterController* unit = ref.Get();
+        if (!unit->isActiveAndEnabled() || unit->isPlayerArmy == isPlayerArmy || unit->isDeath) continue;
         const float distance = glm::distance(here, unit->transform()->position());
         if (!nearest || distance < nearestDistance) {
             nearest = unit;

@@ -105,8 +105,13 @@ public:
     static constexpr float kSinkTime = 10.0f;
     static constexpr float kSinkDepth = 5.0f;
 
+    // the units on active objects, in creation order (what a scene query lists)
+    static const std::vector<engine::Ref<BattleCharacterController>>& ActiveUnits();
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -3,6 +3,20 @@
 #include <string>
 
 #include "battle/BattleCameraController.h"
+#include "battle/BattleLevelController.h"
+#include "battle/BattleSceneUIController.h"
+#include "battle/CharacterChoiceUIController.h"
+#include "battle/StartCharactersSpawner.h"
+#include "characters/AnimationController.h"
+#include "characters/BattleCharacterGeneratorRule.h"
+#include "characters/EnemyBattleArmyGenerator.h"
+#include "characters/MergeCharacter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
+#include "foundation/AutoDestroy.h"
+#include "foundation/DataHolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -12,6 +26,7 @@
 #include "foundation/CameraShaker.h"
 #include "foundation/PoolGenerator.h"
 #include "progression/LocationController.h"
+#include "scenes/BattleSceneUI.h"
 #include "scenes/BattleUnitPrefab.h"
 
 namespace {
@@ -31,7 +46,7 @@ void AddLocation() {
         location->locationData[league] = Key::BattleEnvironment_5;
 }
 
-void AddCameraRig() {
+BattleCameraController* AddCameraRig() {
     auto* rig = engine::GameObject::Create("BattleCameraRig");
     rig->transform()->SetPosition({0.0f, 0.0f, 0.0f});
     auto* cameraObject = engine::GameObject::Create("BattleCamera", rig->transform());
@@ -62,6 +77,7 @@ void AddCameraRig() {
     controller->fovChangeTime = 0.4f;
     controller->cameraCritZoom = 14.0f;
     controller->startRunOffset = {0.0f, 0.0f, 3.0f};
+    return controller;
 }
 
 void AddPools() {
@@ -70,10 +86,123 @@ void AddPools() {
     pools->AddComponent<PoolGenerator>()->pools.push_back({"DamageText", DamageTextTemplate(), kDamageTextPoolSize});
 }
 
+// A point of the ground looking along the given direction.
+engine::Transform* Point(const std::string& name, engine::Transform* parent, const glm::vec3& at, float yaw) {
+    auto* point = engine::GameObject::Create(name, parent);
+    point->transform()->SetPosition(at);
+    point->transform()->SetEulerAngles({0.0f, yaw, 0.0f});
+    return point->transform();
+}
+
+// Players start on the near side facing the far side, enemies the other way round; three close
+// and three ranged points a side, the ranged ones behind.
+StartCharactersSpawner* AddSpawner() {
+    auto* go = engine::GameObject::Create("StartCharactersSpawner");
+    auto* spawner = go->AddComponent<StartCharactersSpawner>();
+    spawner->characterPrefab = BuildBattleUnit;
+    const float xs[3] = {0.0f, -2.4f, 2.4f};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        spawner->playerCloseSpawnPoint.emplace_back(Point("PlayerClose" + n, go->transform(), {xs[i], 0.0f, -4.5f}, 0.0f));
+        spawner->playerRangeSpawnPoint.emplace_back(Point("PlayerRange" + n, go->transform(), {xs[i], 0.0f, -7.5f}, 0.0f));
+        spawner->enemyCloseSpawnPoint.emplace_back(Point("EnemyClose" + n, go->transform(), {xs[i], 0.0f, 4.5f}, 180.0f));
+        spawner->enemyRangeSpawnPoint.emplace_back(Point("EnemyRange" + n, go->transform(), {xs[i], 0.0f, 7.5f}, 180.0f));
+    }
+    return spawner;
+}
+
+// The model the choice screen shows on its stands and in its portraits.
+engine::GameObject* BuildShownCharacter(engine::Transform* parent) {
+    auto* go = engine::GameObject::Create("ShownCharacter", parent);
+    go->AddComponent<AnimationController>();
+    go->AddComponent<MergeCharacter>()->modelParrent = engine::GameObject::Create("Model", go->transform())->transform();
+    return go;
+}
+
+// A burst of soft particles that clears itself away.
+engine::Prefab Burst(const engine::Color& color, int count, float speed, float size, float angle) {
+    return [=](engine::Transform* parent) {
+        auto* go = engine::GameObject::Create("Burst", parent);
+        auto* particles = go->AddComponent<engine::ParticleSystem>();
+        particles->startColor = color;
+        particles->bursts = {{0.0f, count}};
+        particles->startSpeed = speed;
+        particles->startSize = size;
+        particles->startLifetime = 0.7f;
+        particles->shapeAngle = angle;
+        particles->gravityModifier = 0.3f;
+        particles->playOnAwake = true;
+        go->AddComponent<AutoDestroy>()->sec = 1.5f;
+        return go;
+    };
+}
+
+// The stands of the army choice in front of the camera's choice pose, the VS sign between them.
+void AddChoiceStage(CharacterChoiceUIController& choice, engine::Camera* camera) {
+    auto* stage = engine::GameObject::Create("ChoiceStage");
+    const glm::vec3 player[3] = {{-1.7f, 0.0f, -10.2f}, {-2.8f, 0.0f, -11.3f}, {-0.7f, 0.0f, -11.4f}};
+    for (int i = 0; i < 3; ++i) {
+        choice.playerArmyHolders.emplace_back(Point("PlayerStand" + std::to_string(i), stage->transform(), player[i], 160.0f));
+        const glm::vec3 mirrored(-player[i].x, player[i].y, player[i].z);
+        choice.enemyArmyHolders.emplace_back(Point("EnemyStand" + std::to_string(i), stage->transform(), mirrored, 200.0f));
+    }
+    // the stands sit in the upper half of the picture, above the card panel
+    choice.cameraTarget = Point("ChoiceCameraPose", stage->transform(), {0.0f, 6.6f, -23.0f}, 0.0f);
+    choice.cameraTarget->LookAt({0.0f, -2.4f, -10.8f});
+    choice.characterBasePrefab = BuildShownCharacter;
+
+    // the VS sign faces away from the camera, which reads it the right way round
+    auto* vs = engine::GameObject::Create("VS", stage->transform());
+    vs->transform()->SetPosition({0.0f, 1.1f, -10.8f});
+    vs->transform()->SetRotation(choice.cameraTarget->rotation());
+    auto* sign = engine::GameObject::CreateWith<engine::ui::RectTransform>("Sign", vs->transform());
+    auto* rect = static_cast<engine::ui::RectTransform*>(sign->transform());
+    rect->SetSizeDelta({300.0f, 200.0f});
+    rect->SetLocalScale(glm::vec3(0.006f));
+    auto* canvas = sign->AddComponent<engine::ui::Canvas>();
+    canvas->renderMode = engine::ui::Canvas::RenderMode::WorldSpace;
+    canvas->worldCamera = camera;
+    auto* label = engine::ui::UIBuilder::Label(engine::ui::UIBuilder::FullRect("Text", rect), "VS", 150, engine::Color::FromHex("#FFB020"));
+    label->alignment = engine::ui::TextAnchor::MiddleCenter;
+    label->outlineWidth = 8.0f;
+    choice.vsSprite = vs->transform();
+
+    if (const DataHolder* holder = DataHolder::Instance()) {
+        const InventoryItemData* shark = holder->itemsData.GetItemByType(ItemType::Shark);
+        if (shark) {
+            choice.blackBodyData = std::make_shared<MergeCharacterData>();
+            choice.blackBodyData->Init("", shark, shark, shark, RarityData::RarityColorValue{}, {}, {});
+        }
+    }
+}
+
+void AddBattle(StartCharactersSpawner* spawner, BattleCameraController* camera, const BattleSceneUI& ui) {
+    auto* go = engine::GameObject::Create("BattleLevelController");
+    auto* battle = go->AddComponent<BattleLevelController>();
+    battle->spawner = spawner;
+    battle->cameraController = camera;
+    battle->ultimateUI = ui.hud->ultimateUI;
+    battle->characterChoiceUIController = ui.choice;
+    const engine::Color gold = engine::Color::FromHex("#FFD24A"), violet = engine::Color::FromHex("#B07CFF");
+    battle->megaAttackFlyConnentedParticle = {Burst(gold, 24, 2.0f, 0.18f, 60.0f)};
+    battle->megaAttackFlyNoConnentedParticle = {Burst(violet, 30, 3.0f, 0.22f, 180.0f)};
+    battle->megaAttackLandParticle = {Burst(engine::Color(0.95f, 0.9f, 0.8f, 1.0f), 40, 5.0f, 0.3f, 85.0f)};
+    battle->megaAttackTrailParticle = {Burst(gold, 16, 0.5f, 0.25f, 180.0f)};
+    battle->megaAttackEnemyParticle = {Burst(engine::Color::FromHex("#FF6A3D"), 26, 4.0f, 0.22f, 70.0f)};
+
+    auto* enemies = engine::GameObject::Create("EnemyBattleArmyGenerator");
+    enemies->AddComponent<BattleCharacterGeneratorRule>();
+    enemies->AddComponent<EnemyBattleArmyGenerator>();
+}
+
 }  // namespace
 
 void BuildBattleScene(engine::Scene&) {
     AddLocation();
-    AddCameraRig();
+    BattleCameraController* camera = AddCameraRig();
     AddPools();
+    StartCharactersSpawner* spawner = AddSpawner();
+    const BattleSceneUI ui = BuildBattleSceneUI();
+    AddChoiceStage(*ui.choice, camera->gameObject()->GetComponentInChildren<engine::Camera>());
+    AddBattle(spawner, camera, ui);
 }

@@ -19,6 +19,7 @@
 #include "foundation/TutorialItem.h"
 #include "arena/PassiveUI.h"
 #include "platform/SortingOrders.h"
+#include "scenes/EndScreensUI.h"
 #include "scenes/PassiveScreenUI.h"
 #include "scenes/SettingsScreenUI.h"
 #include "services/GlobalDate.h"
@@ -114,6 +115,7 @@ void BuildMainSceneUI() {
     AddFrameCounter(canvas->transform());
     AddTapHints(canvas->transform());
     menu->settingsUI = BuildSettingsScreen(canvas->transform());
+    BuildEndScreens(*menu, canvas->transform());
     menu->passiveUI = BuildPassiveScreen(canvas->transform());
     AddWithdrawalButton(canvas->transform());
 }

@@ -68,6 +68,19 @@ public:
             lastHp[i] = hp;
         }
     }
+    // A Common battle record of three catalogue item kinds (body, weapon, texture); the added
+    // cooldown shortens or lengthens its ultimate's charge.
+    static std::shared_ptr<BattleCharacterData> Record(const std::array<int, 3>& kinds, float addedUltimateCooldown = 0.0f) {
+        const InventoryItemsData& items = DataHolder::Instance()->itemsData;
+        const auto item = [&](int kind) { return items.GetItemByType(static_cast<ItemType>(kind)); };
+        MergeCharacterData character;
+        AddStatsData added;
+        added.ultimateCooldown = addedUltimateCooldown;
+        character.Init("", item(kinds[0]), item(kinds[1]), item(kinds[2]), RarityData::RarityColorValue{}, {}, added);
+        auto record = std::make_shared<BattleCharacterData>();
+        record->Init(character);
+        return record;
+    }
     static int Living(const Army& army) {
         int count = 0;
         for (const auto& unit : army) count += unit && !unit->isDeath ? 1 : 0;
@@ -107,12 +120,7 @@ private:
         return condition();
     }
     engine::Ref<BattleCharacterController> SpawnUnit(const std::array<int, 3>& kinds, bool isPlayer, std::size_t slot) {
-        const InventoryItemsData& items = DataHolder::Instance()->itemsData;
-        const auto item = [&](int kind) { return items.GetItemByType(static_cast<ItemType>(kind)); };
-        MergeCharacterData character;
-        character.Init("", item(kinds[0]), item(kinds[1]), item(kinds[2]), RarityData::RarityColorValue{}, {}, {});
-        auto record = std::make_shared<BattleCharacterData>();
-        record->Init(character);
+        std::shared_ptr<BattleCharacterData> record = Record(kinds);
         const float side = isPlayer ? -1.0f : 1.0f;
         const glm::vec3 at(-2.5f + 2.5f * static_cast<float>(slot), 0.0f, side * (record->isRange ? 7.0f : 4.5f));
         engine::GameObject* go = engine::Instantiate(BuildBattleUnit, at, glm::quat(1, 0, 0, 0));

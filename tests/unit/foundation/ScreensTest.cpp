@@ -268,8 +268,8 @@ TEST_F(MainSceneLabelsTest, TheRegistryOfTheMainSceneWaitsForTheLaterScreens) {
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->settingsUI) << "the settings panel comes with the main scene";
     EXPECT_TRUE(menu->passiveUI) << "so does the passive track";
-    EXPECT_FALSE(menu->winUI);
-    EXPECT_FALSE(menu->loseUI);
+    EXPECT_TRUE(menu->winUI) << "and the end screens";
+    EXPECT_TRUE(menu->loseUI);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+class BattleSceneUIController;
+class CharacterChoiceUIController;
+
+// The battle level's screen canvas: the HUD (fight, back and random buttons, captions, the
+// opponent search and the ultimate bar) and the army choice panel with its card grid. The choice
+// screen's 3D parts (stands, VS sign, camera pose) are set by the battle scene.
+struct BattleSceneUI {
+    BattleSceneUIController* hud = nullptr;
+    CharacterChoiceUIController* choice = nullptr;
+};
+BattleSceneUI BuildBattleSceneUI();
