@@ -28,6 +28,7 @@ std::string UsageText() {
            "  --frames N        quit after N frames\n"
            "  --dump-store      print every stored key and value as one JSON object on exit\n"
            "  --gallery         show every item as characters and as shelf models\n"
+           "  --developer       a run for testers, with their tools (see the README)\n"
            "  --screenshot FILE save the window's last frame as a PNG file on exit\n"
            "  --channel NAME    the publisher's distribution channel (e.g. oppo, opposd, vivo)\n"
            "  --ads OUTCOME     how advertisements end headless: watch, close or unready\n"
@@ -61,6 +62,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--gallery") {
             o.gallery = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--dump-store") {

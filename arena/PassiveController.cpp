@@ -74,10 +74,14 @@ void PassiveController::OnDestroy() {
 }
 
 void PassiveController::Start() {
+    LoadOrBuildTracks();
+    if (PassiveUI* screen = TrackScreen()) screen->Init();
+}
+
+void PassiveController::LoadOrBuildTracks() {
     PassiveBufsData& record = SLS::Data().PassiveData;
     const bool loaded = record.IsPassiveGenerated.Value() && currentData.Load();
     if (!loaded) BuildFromTemplate();
-    if (PassiveUI* screen = TrackScreen()) screen->Init();
 }
 
 PassiveUI* PassiveController::TrackScreen() {

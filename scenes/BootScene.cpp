@@ -75,8 +75,8 @@ engine::GameObject* MakeTip(engine::Transform* parent, const std::string& text) 
     return tip->gameObject();
 }
 
-// The advertisement facade with its canvas: areas, the exit dialog, the again panel, the developer
-// panel and the toast. It keeps itself across scene loads.
+// The advertisement facade with its canvas: areas, the exit dialog, the again panel and the toast.
+// It keeps itself across scene loads; a developer run gives it the developer panel.
 void AddNativeAdManger() {
     engine::GameObject* canvas = w::ScreenCanvas("NativeAdManger", 900);
     auto* ads = canvas->AddComponent<NativeAdManger>();
@@ -91,9 +91,6 @@ void AddNativeAdManger() {
     });
     ads->agaginPanel = AddDialog(root, "agaginPanel", "感谢观看！", "好的", [ref] {
         if (ref) ref->CloseAgainPanel();
-    }, "", nullptr);
-    ads->GM = AddDialog(root, "GM", "开发者面板", "关闭", [ref] {
-        if (ref && ref->GM) ref->GM->SetActive(false);
     }, "", nullptr);
     ads->tipParent = w::FullRect("Tips", root);
     ads->p_tip = MakeTip;
