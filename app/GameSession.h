@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/SaveFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/store/Store.h"
 #include "services/PublisherServices.h"
@@ -23,8 +24,9 @@ public:
     // screenshot failed, 3 when the input script stopped (runError() says why).
     int Run();
     const std::string& runError() const { return runError_; }
-    // Flushes the stored settings (also done when the session ends).
-    void Flush();
+    // Flushes the stored settings (also done when the session ends); false when that failed
+    // (store().saveError() says why).
+    bool Flush();
     // Safe to call from a signal handler: the running session quits after its current frame.
     static void RequestQuitFromSignal();
 
@@ -35,6 +37,7 @@ public:
 
 private:
     GameOptions options_;
+    std::unique_ptr<SaveFolder> saveFolder_;  // locked while the session lives
     std::unique_ptr<engine::Store> store_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<PublisherServices> services_;

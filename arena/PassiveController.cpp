@@ -39,10 +39,7 @@ auto CellAt(List& list, int coupleIndex, int innerIndex) -> decltype(&list[0].pa
 
 PassiveData PassiveController::LoadTemplate(const std::string& path, std::string& error) {
     const std::string text = engine::ReadTextFile(path, error);
-    if (!error.empty()) {
-        error = path + ": " + error;
-        return {};
-    }
+    if (!error.empty()) return {};
     auto parsed = engine::FromJson<PassiveData>(text);
     if (!parsed.ok()) {
         error = path + ": " + parsed.error;
@@ -80,7 +77,8 @@ void PassiveController::Start() {
 
 void PassiveController::LoadOrBuildTracks() {
     PassiveBufsData& record = SLS::Data().PassiveData;
-    const bool loaded = record.IsPassiveGenerated.Value() && currentData.Load();
+    // a stored track without couples came from a broken template: it is built again
+    const bool loaded = record.IsPassiveGenerated.Value() && currentData.Load() && !currentData.PassiveUnitCouple.empty();
     if (!loaded) BuildFromTemplate();
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "characters/ILocalizedTexts.h"
+#include "engine/json/Json.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Sprites.h"
 
@@ -17,7 +18,7 @@ template <class T>
 std::string LoadJson(const std::string& dataDir, const std::string& file, T& asset) {
     std::string error;
     const std::string text = engine::ReadTextFile(dataDir + "/" + file, error);
-    if (!error.empty()) return file + ": " + error;
+    if (!error.empty()) return error;  // it names the file
     auto result = engine::FromJson<T>(text);
     if (!result.ok()) return file + ": " + result.error;
     asset = std::move(result.value);
@@ -212,7 +213,7 @@ std::string DataHolderAssets::LoadAssets(const std::string& dataDir) {
     }
     std::string nicknamesError;
     nickNamesAsset = engine::ReadTextFile(dataDir + "/nicknames.txt", nicknamesError);
-    if (!nicknamesError.empty()) return "nicknames.txt: " + nicknamesError;
+    if (!nicknamesError.empty()) return nicknamesError;
 
     const std::string checkErrors[] = {
         CheckItems(itemsData),

@@ -1,7 +1,5 @@
 #include "platform/Platform.h"
 
-#include <cstdlib>
-
 #include "engine/core/Engine.h"
 
 namespace platform {
@@ -55,11 +53,6 @@ LocalPlatform::~LocalPlatform() {
 void LocalPlatform::Poll() {
     publisher_.Poll();
     remoteConfig_.Poll();
-}
-
-std::string DefaultDataDir() {
-    if (const char* dir = std::getenv("BB_DATA_DIR"); dir && *dir) return dir;
-    return std::string(BB_SOURCE_DIR) + "/data";
 }
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "foundation/GameEventListeners.h"
 #include "foundation/MenuUI.h"
 #include "foundation/ScreenColors.h"
+#include "platform/SortingOrders.h"
 #include "services/NativeAdManger.h"
 
 namespace {
@@ -30,8 +31,6 @@ using engine::ui::RectTransform;
 using w::PassThrough;
 using w::WhileAlive;
 
-// above the menus and their screens, below the advertisements (900) and the curtain (1000)
-constexpr int kToolsSortingOrder = 850;
 const Color kToolButton = Color::FromHex("#3B4A6B");
 const Color kAction = Color::FromHex("#4C8DF6");
 const Color kHint{0.55f, 0.6f, 0.68f, 1.0f};
@@ -42,8 +41,8 @@ RectTransform* StripSlot(const std::string& name, engine::Transform* parent, int
 }
 
 // A label on a light panel: dark, without outline, and touches go through it.
-engine::ui::Text* PanelLabel(RectTransform* rect, const std::string& text, int fontSize, const Color& color = ScreenColors::DarkText) {
-    engine::ui::Text* label = PassThrough(w::Label(rect, text, fontSize, color));
+engine::ui::Text* PanelLabel(RectTransform* rect, const std::string& text, w::TextSize size, const Color& color = ScreenColors::DarkText) {
+    engine::ui::Text* label = PassThrough(w::Label(rect, text, size, color));
     label->outlineWidth = 0.0f;
     return label;
 }
@@ -53,8 +52,8 @@ engine::ui::InputField* AddTextInput(const std::string& name, RectTransform* par
     RectTransform* rect = w::Placed(name, parent, {0.5f, 1.0f}, {600, 110}, {0.0f, y});
     w::Panel(rect, Color::white);
     auto* field = rect->gameObject()->AddComponent<engine::ui::InputField>();
-    field->textComponent = PanelLabel(w::Rect("Text", rect, {0.0f, 0.0f}, {1.0f, 1.0f}, {-40, 0}), "", 56);
-    field->placeholder = PanelLabel(w::Rect("Placeholder", rect, {0.0f, 0.0f}, {1.0f, 1.0f}, {-40, 0}), hint, 48, kHint);
+    field->textComponent = PanelLabel(w::Rect("Text", rect, {0.0f, 0.0f}, {1.0f, 1.0f}, {-40, 0}), "", w::TextSize::Body);
+    field->placeholder = PanelLabel(w::Rect("Placeholder", rect, {0.0f, 0.0f}, {1.0f, 1.0f}, {-40, 0}), hint, w::TextSize::Body, kHint);
     return field;
 }
 
@@ -63,7 +62,7 @@ RectTransform* AddModalPanel(RectTransform* screen, glm::vec2 size, const std::s
     w::Panel(screen, ScreenColors::Backdrop, false);
     RectTransform* panel = w::Placed("Panel", screen, {0.5f, 0.5f}, size, {0.0f, 0.0f});
     w::Panel(panel, ScreenColors::Panel);
-    PanelLabel(w::Placed("Title", panel, {0.5f, 1.0f}, {600, 110}, {0.0f, -70.0f}), title, 64);
+    PanelLabel(w::Placed("Title", panel, {0.5f, 1.0f}, {600, 110}, {0.0f, -70.0f}), title, w::TextSize::Title);
     return panel;
 }
 
@@ -96,11 +95,11 @@ QaConsoleButtonPart* AddConsoleRow(RectTransform* panel, int row, const std::str
     auto* part = rect->gameObject()->AddComponent<QaConsoleButtonPart>();
     part->clickButton = w::MakeButton(w::Rect(handlerName, rect, {0.0f, 0.0f}, {0.34f, 1.0f}), "", kAction, std::move(onClick));
     part->buttonText = part->clickButton->gameObject()->GetComponentInChildren<engine::ui::Text>();
-    engine::ui::Text* about = PanelLabel(w::Rect("Description", rect, {0.38f, 0.0f}, {1.0f, 1.0f}), "", 44);
+    engine::ui::Text* about = PanelLabel(w::Rect("Description", rect, {0.38f, 0.0f}, {1.0f, 1.0f}), "", w::TextSize::Small);
     about->alignment = engine::ui::TextAnchor::MiddleLeft;
     about->resizeTextForBestFit = true;
     about->resizeTextMinSize = 30;
-    about->resizeTextMaxSize = 44;
+    about->resizeTextMaxSize = w::FontSize(w::TextSize::Small);
     part->descriptionText = about;
     part->Init(label, description);
     return part;
@@ -159,8 +158,9 @@ void AddQaConsole(engine::Transform* canvas) {
     content->gameObject()->SetActive(false);
 }
 
-// The developer panel, shown by the advertisement facade.
-void AddDeveloperPanel(engine::Transform* canvas) {
+// The developer panel, shown by the advertisement facade over everything, as its dialogs are.
+void AddDeveloperPanel() {
+    engine::Transform* canvas = w::ScreenCanvas("GMPlanelCanvas", platform::SortingOrders::Dialogs)->transform();
     RectTransform* screen = w::FullRect("GMPlanel", canvas);
     auto* gm = screen->gameObject()->AddComponent<GMPlanel>();
     RectTransform* panel = AddModalPanel(screen, {860, 740}, "开发者面板");
@@ -184,18 +184,18 @@ void AddDebugDialogButton(engine::Transform* canvas) {
     w::Panel(rect, kToolButton);
     auto* button = rect->gameObject()->AddComponent<MultiTap5Button>();
     button->onClick.Add(WhileAlive(button, &MultiTap5Button::OnClick));
-    w::Label(w::FullRect("Label", rect), "SDK", 48);
+    w::Label(w::FullRect("Label", rect), "SDK", w::TextSize::Body);
 }
 
 }  // namespace
 
-// Buttons carry their handler's name so scripts can name them. The two panels come last, so
-// their backdrops cover the strip while they show.
+// Buttons carry their handler's name so scripts can name them. The quality-assurance panel comes
+// after the strip, so its backdrop covers the strip while it shows.
 void BuildDeveloperToolsUI() {
-    engine::Transform* canvas = w::ScreenCanvas("DeveloperTools", kToolsSortingOrder)->transform();
+    engine::Transform* canvas = w::ScreenCanvas("DeveloperTools", platform::SortingOrders::DeveloperTools)->transform();
     AddLevelConsole(canvas);
     AddDeveloperPanelEntry(canvas);
     AddDebugDialogButton(canvas);
     AddQaConsole(canvas);
-    AddDeveloperPanel(canvas);
+    AddDeveloperPanel();
 }

@@ -83,7 +83,7 @@ engine::GameObject* MakeCard(engine::Transform* parent) {
     // the kind's icon, which Init sets
     card->boosterImage = Picture(w::Placed("BoosterImage", plate, {0.5f, 0.5f}, {96, 96}, {0.0f, 0.0f}), nullptr, Color::white);
     RectTransform* description = w::Rect("Description", root, {0.05f, 0.1f}, {0.95f, 0.42f});
-    engine::ui::Text* text = w::PassThrough(w::Label(description, "", 40));
+    engine::ui::Text* text = w::PassThrough(w::Label(description, "", w::TextSize::Small));
     text->resizeTextForBestFit = true;
     text->resizeTextMinSize = 24;
     text->resizeTextMaxSize = 40;
@@ -99,13 +99,13 @@ engine::GameObject* MakeCard(engine::Transform* parent) {
     Picture(lock, engine::ui::Sprites::Lock(), Color::white);
     card->lockedImage = lock->gameObject();
     engine::GameObject* claimed = Veil("Claimed", root, kClaimedVeil);
-    w::PassThrough(w::Label(w::FullRect("Text", claimed->transform()), "已领取", 56));
+    w::PassThrough(w::Label(w::FullRect("Text", claimed->transform()), "已领取", w::TextSize::Body));
     card->claimedImage = claimed;
 
     RectTransform* ad = w::Placed("adButton", root, {0.5f, 0.0f}, {300, 90}, {0.0f, 30.0f});
     card->adButton = CardButton(ad, kAdvertisement);
     Picture(w::Placed("AdMarker", ad, {0.0f, 0.5f}, {64, 64}, {46, 4}), engine::ui::Sprites::AdMarker(), Color::white);
-    w::PassThrough(w::Label(w::Rect("Label", ad, {0.28f, 0.0f}, {1.0f, 1.0f}), "看广告领取", 38));
+    w::PassThrough(w::Label(w::Rect("Label", ad, {0.28f, 0.0f}, {1.0f, 1.0f}), "看广告领取", w::TextSize::Small));
 
     // a new card looks locked; Init shows its state
     card->lockedBGImage->SetActive(false);
@@ -125,7 +125,7 @@ engine::GameObject* MakeBlock(engine::Transform* parent) {
     fill->fillMethod = engine::ui::Image::FillMethod::Radial360;
     fill->fillAmount = 0.0f;
     block->animateImage = fill;
-    block->ratingText = w::PassThrough(w::Label(w::FullRect("RatingText", root), "", 40));
+    block->ratingText = w::PassThrough(w::Label(w::FullRect("RatingText", root), "", w::TextSize::Small));
 
     RectTransform* info = w::Placed("Info", root, {0.5f, 0.5f}, {150, 60}, {0.0f, 0.0f});
     auto* panel = info->gameObject()->AddComponent<engine::ui::CanvasGroup>();
@@ -133,7 +133,7 @@ engine::GameObject* MakeBlock(engine::Transform* parent) {
     panel->blocksRaycasts = false;
     for (const float side : {-1.0f, 1.0f}) {
         RectTransform* arrow = w::Placed(side < 0 ? "ArrowLeft" : "ArrowRight", info, {0.5f, 0.5f}, {60, 60}, {side * 62.0f, 0.0f});
-        w::PassThrough(w::Label(arrow, side < 0 ? "←" : "→", 60, kLine));
+        w::PassThrough(w::Label(arrow, side < 0 ? "←" : "→", w::TextSize::Body, kLine));
         block->arrows.emplace_back(arrow);
     }
     block->infoParrent = panel;
@@ -144,13 +144,13 @@ engine::GameObject* MakeBlock(engine::Transform* parent) {
 void AddHeader(RectTransform* screen, PassiveUI* passive) {
     RectTransform* title = w::Placed("Title", screen, {0.5f, 1.0f}, {520, 120}, {0.0f, -110.0f});
     w::PassThrough(w::Panel(title, kTitlePlate));
-    w::PassThrough(w::Label(w::FullRect("Text", title), "被动加成", 72));
+    w::PassThrough(w::Label(w::FullRect("Text", title), "被动加成", w::TextSize::Title));
     RectTransform* plate = w::Placed("RewardPlate", screen, {0.5f, 1.0f}, {640, 100}, {0.0f, -240.0f});
     w::PassThrough(w::Panel(plate, ScreenColors::Panel));
-    engine::ui::Text* caption = w::PassThrough(w::Label(w::Rect("RewardText", plate, {0.0f, 0.0f}, {0.62f, 1.0f}), "", 52, ScreenColors::DarkText));
+    engine::ui::Text* caption = w::PassThrough(w::Label(w::Rect("RewardText", plate, {0.0f, 0.0f}, {0.62f, 1.0f}), "", w::TextSize::Body, ScreenColors::DarkText));
     caption->outlineWidth = 0.0f;
     caption->alignment = engine::ui::TextAnchor::MiddleRight;
-    engine::ui::Text* value = w::PassThrough(w::Label(w::Rect("RewardTextValue", plate, {0.64f, 0.0f}, {1.0f, 1.0f}), "", 60, kTitlePlate));
+    engine::ui::Text* value = w::PassThrough(w::Label(w::Rect("RewardTextValue", plate, {0.64f, 0.0f}, {1.0f, 1.0f}), "", w::TextSize::Body, kTitlePlate));
     value->alignment = engine::ui::TextAnchor::MiddleLeft;
     value->outlineColor = ScreenColors::DarkText;
     passive->rewardText = caption;
@@ -204,7 +204,7 @@ PassiveUI* BuildPassiveScreen(engine::Transform* canvas) {
     AddTrack(screen, passive);
     RectTransform* next = w::Placed("continueButton", screen, {0.5f, 0.0f}, {460, 130}, {0.0f, 125.0f});
     passive->continueButton = CardButton(next, kContinue);
-    w::PassThrough(w::Label(w::FullRect("Label", next), "继续", 56));
+    w::PassThrough(w::Label(w::FullRect("Label", next), "继续", w::TextSize::Body));
 
     // hidden until the arena opens it
     group->alpha = 0.0f;

@@ -41,7 +41,7 @@ engine::ui::Button* AddSwitchRow(const std::string& name, RectTransform* panel, 
                                  std::function<void()> onClick, engine::Ref<engine::ui::Image>& picture) {
     engine::ui::Button* button = AddButton(name, panel, y, "", kRow, std::move(onClick));
     RectTransform* row = static_cast<RectTransform*>(button->transform());
-    engine::ui::Text* label = w::PassThrough(w::Label(w::Rect("Name", row, {0.08f, 0.0f}, {0.6f, 1.0f}), text, 56));
+    engine::ui::Text* label = w::PassThrough(w::Label(w::Rect("Name", row, {0.08f, 0.0f}, {0.6f, 1.0f}), text, w::TextSize::Body));
     label->alignment = engine::ui::TextAnchor::MiddleLeft;
     RectTransform* knob = w::Rect("Switch", row, {0.8f, 0.5f}, {0.8f, 0.5f}, {160, 80});
     picture = w::PassThrough(w::Panel(knob, Color::white));
@@ -52,7 +52,7 @@ engine::ui::Button* AddSwitchRow(const std::string& name, RectTransform* panel, 
 engine::ui::Text* AddInfoLine(const std::string& name, RectTransform* panel, float y) {
     RectTransform* rect = RowRect(name, panel, y);
     rect->SetSizeDelta({kRowWidth, 70.0f});
-    engine::ui::Text* line = w::PassThrough(w::Label(rect, "", 40, ScreenColors::DarkText));
+    engine::ui::Text* line = w::PassThrough(w::Label(rect, "", w::TextSize::Small, ScreenColors::DarkText));
     line->outlineWidth = 0.0f;
     return line;
 }
@@ -86,7 +86,7 @@ SettingsUI* BuildSettingsScreen(engine::Transform* canvas) {
 
     RectTransform* title = w::Placed("Title", panel, {0.5f, 1.0f}, {440, 120}, {0.0f, -20.0f});
     w::PassThrough(w::Panel(title, kTitlePlate));
-    w::PassThrough(w::Label(w::FullRect("Text", title), "设置", 72));
+    w::PassThrough(w::Label(w::FullRect("Text", title), "设置", w::TextSize::Title));
 
     settings->soundOn = settings->vibrationOn = engine::ui::Sprites::ToggleOn();
     settings->soundOff = settings->vibrationOff = engine::ui::Sprites::ToggleOff();

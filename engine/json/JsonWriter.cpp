@@ -68,7 +68,7 @@ void JsonWriter::UInt(std::uint64_t value) {
     text_ += std::to_string(value);
 }
 
-// JSON has no NaN or infinity: they are written as null (and read back as NaN).
+// JSON has no NaN or infinity: they are written as null, which reads back as an error.
 void JsonWriter::Float(float value) {
     BeforeValue();
     text_ += std::isfinite(value) ? RealText(value) : "null";

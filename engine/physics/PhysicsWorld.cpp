@@ -73,12 +73,22 @@ constexpr float kMinScale = 1e-4f;        // shapes never shrink to nothing
 constexpr float kTouching = 0.001f;       // contact points this close count as touching
 
 Pose WorldPose(const Transform& t) { return {t.position(), t.rotation()}; }
-Pose ShapePose(const Collider& c) { return {c.transform()->TransformPoint(c.center), c.transform()->rotation()}; }
+
+// where a collider's shape stands and how its object is scaled
+struct ShapeFrame {
+    Pose pose;
+    glm::vec3 scale{1.0f};
+};
+ShapeFrame FrameOf(const Collider& c) {
+    // the scale is the product of the local ones (exact, so a turning body never looks rescaled)
+    const Transform& t = *c.transform();
+    return {{t.TransformPoint(c.center), t.rotation()}, glm::max(glm::abs(t.lossyScale()), glm::vec3(kMinScale))};
+}
+Pose ShapePose(const Collider& c) { return FrameOf(c).pose; }
 Pose Relative(const Pose& parent, const Pose& child) {
     const glm::quat inverse = glm::inverse(parent.rotation);
     return {inverse * (child.position - parent.position), inverse * child.rotation};
 }
-glm::vec3 ShapeScale(const Collider& c) { return glm::max(glm::abs(c.transform()->lossyScale()), glm::vec3(kMinScale)); }
 float Radians(float degrees) { return degrees * 0.01745329252f; }
 
 // a frame at a world point whose chosen column points along the world axis
@@ -142,8 +152,7 @@ struct PhysicsWorld::Impl {
 
     BodyEntry* BodyFor(const Collider& collider) const {
         for (Transform* t = collider.transform(); t; t = t->parent())
-            for (Rigidbody* body : t->gameObject()->GetComponents<Rigidbody>())
-                if (body->entry_) return body->entry_;
+            if (Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>(); body && body->entry_) return body->entry_;
         return nullptr;
     }
 
@@ -152,7 +161,7 @@ struct PhysicsWorld::Impl {
     // --- shapes
 
     void BuildShape(ColliderEntry& e, bool onBody) {
-        e.shapeScale = ShapeScale(*e.collider);
+        e.shapeScale = FrameOf(*e.collider).scale;
         e.shapeKey = e.collider->ShapeKey();
         e.shapeOnBody = onBody;
         e.shape = e.collider->CreateShape(e.shapeScale, onBody);
@@ -360,7 +369,8 @@ struct PhysicsWorld::Impl {
             Attach(e);
             return;
         }
-        if (c.ShapeKey() != e.shapeKey || ShapeScale(c) != e.shapeScale) {
+        const ShapeFrame frame = FrameOf(c);
+        if (c.ShapeKey() != e.shapeKey || frame.scale != e.shapeScale) {
             if (e.inCompound) {
                 e.shape.reset();
                 RebuildBody(*e.body);
@@ -372,14 +382,14 @@ struct PhysicsWorld::Impl {
             return;
         }
         if (e.inCompound) {
-            const Pose local = Relative(e.body->pose, ShapePose(c));
+            const Pose local = Relative(e.body->pose, frame.pose);
             if (local == e.pose) return;
             e.pose = local;
             const auto index = std::find(e.body->children.begin(), e.body->children.end(), &e) - e.body->children.begin();
             e.body->compound->updateChildTransform(static_cast<int>(index), ToBt(local.position, local.rotation), true);
             world.updateSingleAabb(e.body->body.get());
         } else {
-            const Pose now = ShapePose(c);
+            const Pose& now = frame.pose;
             if (now == e.pose) return;
             e.pose = now;
             e.object->setWorldTransform(ToBt(now.position, now.rotation));

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
@@ -28,11 +29,12 @@ void DrawList::Build(const Camera& camera, float shadowStrength) {
     blended.clear();
     shadows.clear();
     particles.clear();
+    RenderWorld& world = RenderWorld::Get();
     const glm::vec3 eye = camera.transform()->position();
-    for (MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled() || !camera.Sees(renderer->gameObject()->layer())) continue;
+    world.renderers.ForEach([&](const MeshRenderer* renderer) {
+        if (!camera.Sees(renderer->gameObject()->layer())) return;
         const MeshFilter* filter = renderer->gameObject()->GetComponent<MeshFilter>();
-        if (!filter || !filter->mesh) continue;
+        if (!filter || !filter->mesh) return;
         const Mesh& mesh = *filter->mesh;
         const glm::mat4 model = renderer->transform()->LocalToWorld();
         const auto& materials = renderer->sharedMaterials();
@@ -46,8 +48,8 @@ void DrawList::Build(const Camera& camera, float shadowStrength) {
             (material->transparent() || material->alpha() < 0.999f ? blended : opaque).push_back(item);
         }
         if (renderer->castShadows) {
-            const Bounds bounds = renderer->worldBounds();
-            if (bounds.empty) continue;
+            const Bounds bounds = mesh.bounds().Transformed(model);
+            if (bounds.empty) return;
             const glm::vec3 size = bounds.size();
             const float radius = renderer->shadowRadius > 0.0f ? renderer->shadowRadius : 0.5f * std::max(size.x, size.z);
             const float height = std::max(bounds.min.y - renderer->shadowGroundY, 0.0f);
@@ -58,24 +60,26 @@ void DrawList::Build(const Camera& camera, float shadowStrength) {
             const glm::vec3 corners[4] = {c + glm::vec3(-r, 0, r), c + glm::vec3(r, 0, r), c + glm::vec3(r, 0, -r), c + glm::vec3(-r, 0, -r)};
             AddQuad(shadows, corners, glm::vec4(0.05f, 0.05f, 0.12f, shadowStrength * fade));
         }
-    }
-    std::stable_sort(opaque.begin(), opaque.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.material->renderQueue < b.material->renderQueue; });
-    std::stable_sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) {
+    });
+    // most frames draw one queue, already in order: a check saves the sort
+    const auto byQueue = [](const DrawItem& a, const DrawItem& b) { return a.material->renderQueue < b.material->renderQueue; };
+    if (!std::is_sorted(opaque.begin(), opaque.end(), byQueue)) std::stable_sort(opaque.begin(), opaque.end(), byQueue);
+    const auto byQueueFarFirst = [](const DrawItem& a, const DrawItem& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
         return a.distance > b.distance;
-    });
+    };
+    if (!std::is_sorted(blended.begin(), blended.end(), byQueueFarFirst)) std::stable_sort(blended.begin(), blended.end(), byQueueFarFirst);
 
     const glm::vec3 right = camera.transform()->right(), up = camera.transform()->up();
-    for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
-        if (!system->enabled() || !camera.Sees(system->gameObject()->layer())) continue;
+    world.particleSystems.ForEach([&](const ParticleSystem* system) {
+        if (!camera.Sees(system->gameObject()->layer())) return;
         for (const ParticleSystem::Particle& p : system->particles()) {
             const float half = 0.5f * system->SizeOf(p);
             const glm::vec3 r = right * half, u = up * half;
             const glm::vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
             AddQuad(particles, corners, Rgba(system->ColorOf(p)));
         }
-    }
+    });
 }
 
 }  // namespace engine

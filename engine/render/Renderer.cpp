@@ -93,13 +93,8 @@ void Renderer::DrawCamera(Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
         case Camera::ClearFlags::Sky:
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glDisable(GL_DEPTH_TEST);
-            glDepthMask(GL_FALSE);
-            device_->DrawSky(camera.skyHorizonColor, camera.skyTopColor);
-            ++drawCalls_;
-            glEnable(GL_DEPTH_TEST);
-            glDepthMask(GL_TRUE);
+            // no colour clear: the sky fills what the opaque models leave uncovered
+            glClear(GL_DEPTH_BUFFER_BIT);
             break;
         case Camera::ClearFlags::SolidColor:
             glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, camera.backgroundColor.a);
@@ -162,6 +157,13 @@ void Renderer::DrawCamera(Camera& camera) {
     // the view mirrors the left-handed scene, so fronts turn clockwise on screen
     glFrontFace(GL_CW);
     for (const DrawItem& item : drawList_.opaque) draw(item);
+    if (camera.clearFlags == Camera::ClearFlags::Sky) {
+        // at the far plane, behind every model: only the pixels nothing covers are painted
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        device_->DrawSky(camera.skyHorizonColor, camera.skyTopColor);
+        ++drawCalls_;
+    }
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -39,7 +39,7 @@ float Text::PixelScale() const {
 Text::Key Text::MakeKey(HorizontalWrapMode wrap, VerticalWrapMode vertical, Rect rect, bool bestFit) const {
     const int fitMin = bestFit ? std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize)) : 0;
     const int fitMax = bestFit ? std::max(fitMin, resizeTextMaxSize) : 0;
-    return {text, fontSize, fontStyle, alignment, supportRichText, wrap, vertical, lineSpacing, rect, PixelScale(), color, fitMin, fitMax};
+    return {fontSize, fontStyle, alignment, supportRichText, wrap, vertical, lineSpacing, rect, PixelScale(), color, fitMin, fitMax};
 }
 
 void Text::Compute(const Key& key, Layout& layout) const {
@@ -70,7 +70,7 @@ void Text::Compute(const Key& key, Layout& layout) const {
 void Text::ComputeAtSize(const Key& key, Layout& layout) const {
     layout = {};
     const TextStyle base{key.color, key.fontStyle == FontStyle::Bold, static_cast<float>(key.fontSize)};
-    const std::vector<TextRun> runs = key.rich ? RichText::Parse(key.text, base) : std::vector<TextRun>{{key.text, base}};
+    const std::vector<TextRun> runs = key.rich ? RichText::Parse(text, base) : std::vector<TextRun>{{text, base}};
     const float s = key.scale > 0.0f ? key.scale : 1.0f;
     auto pixelSize = [s](float size) { return std::max(1, static_cast<int>(std::lround(size * s))); };
 
@@ -158,9 +158,11 @@ void Text::ComputeAtSize(const Key& key, Layout& layout) const {
 }
 
 const Text::Layout& Text::Cached(const Key& key, Cache& cache) const {
-    if (!cache.key || !(*cache.key == key)) {
+    if (!cache.key || !(*cache.key == key) || cache.text != text) {
         Compute(key, cache.layout);
         cache.key = key;
+        cache.text = text;
+        ++cache.generation;
     }
     return cache.layout;
 }
@@ -186,6 +188,17 @@ void Text::Populate(std::vector<UIQuad>& out) {
     const Layout& layout = CurrentLayout();
     const float s = shown_.key && shown_.key->scale > 0.0f ? shown_.key->scale : 1.0f;
     const int outlinePixels = outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * s))) : 0;
+    GlyphQuads& cached = glyphQuads_;
+    if (cached.generation != shown_.generation || cached.outlinePixels != outlinePixels || cached.outlineColor != outlineColor ||
+        cached.font != font) {
+        cached = {shown_.generation, outlinePixels, outlineColor, font, {}};
+        AddGlyphQuads(layout, s, cached.quads);
+    }
+    out.insert(out.end(), cached.quads.begin(), cached.quads.end());
+}
+
+void Text::AddGlyphQuads(const Layout& layout, float s, std::vector<UIQuad>& out) const {
+    const int outlinePixels = glyphQuads_.outlinePixels;
     // the outline goes under every glyph, so that it never covers a neighbour's fill
     for (int pass = outlinePixels > 0 ? 0 : 1; pass < 2; ++pass) {
         for (const PlacedGlyph& g : layout.glyphs) {

@@ -29,8 +29,8 @@ TEST_F(PassiveScreenshotTest, TheTrackShowsItsRisenLineAndCards) {
     ASSERT_TRUE(image.ok) << image.error;
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
-    EXPECT_GT(image.Count({270, 55, 200, 40}, [](Rgb c) { return c.r > 230 && c.g > 150 && c.g < 205 && c.b < 90; }), 2500)
-        << "the title plate";
+    EXPECT_GT(image.Count({165, 55, 40, 40}, [](Rgb c) { return c.r > 230 && c.g > 150 && c.g < 205 && c.b < 90; }), 1400)
+        << "the title plate, left of its title";
     EXPECT_GT(image.Count({15, 800, 20, 100}, Navy), 1900) << "the screen's backdrop";
     EXPECT_GT(image.Count({270, 760, 8, 100}, Gold), 700) << "the line above the track's start";
     EXPECT_EQ(image.Count({270, 400, 8, 60}, Gold), 0) << "the line ends below the locked couple at 150";

@@ -3,10 +3,9 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <grp.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -15,36 +14,69 @@ namespace testsupport {
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+constexpr uid_t kNobodyId = 65534;
 
-std::string OutputPath(const char* stream) {
-    static int count = 0;
-    return (std::filesystem::temp_directory_path() /
-            ("bb-program-" + std::to_string(getpid()) + "-" + std::to_string(++count) + "." + stream))
-        .string();
+// Reads the pipe to its end into the text, on its own thread, so the program never waits for us.
+std::thread Drain(int fd, std::string& text) {
+    return std::thread([fd, &text] {
+        char buffer[4096];
+        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        close(fd);
+    });
 }
 
 }  // namespace
 
-GameProgram::GameProgram(const std::vector<std::string>& args) : outPath_(OutputPath("out")), errPath_(OutputPath("err")) {
+GameProgram::GameProgram(const std::vector<std::string>& args, const ProgramSetting& setting) {
+    // everything the child needs is made before the fork: it only calls what is safe there
     std::vector<std::string> words{BB_GAME_PROGRAM};
     words.insert(words.end(), args.begin(), args.end());
-    pid_ = fork();
-    if (pid_ != 0) return;
-    // the game goes with the test, even when the test dies without cleaning up
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(open(outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-    dup2(open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        bool replaced = false;
+        for (const auto& [name, value] : setting.environment) replaced = replaced || entry.rfind(name + "=", 0) == 0;
+        if (!replaced) variables.push_back(entry);
+    }
+    for (const auto& [name, value] : setting.environment) variables.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    const rlimit fileLimit{static_cast<rlim_t>(setting.maxFileBytes), static_cast<rlim_t>(setting.maxFileBytes)};
+
+    // pipes, not files: a file-size limit given to the program must not cut its messages
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        // the game goes with the test, even when the test dies without cleaning up
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        if (setting.maxFileBytes > 0) {
+            // a write past the limit fails with "file too large" instead of ending the program
+            signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &fileLimit);
+        }
+        if (setting.unprivileged && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobodyId) != 0 || setuid(kNobodyId) != 0))
+            _exit(126);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    outReader_ = Drain(out[0], out_);
+    errReader_ = Drain(err[0], err_);
 }
 
 GameProgram::~GameProgram() {
@@ -52,9 +84,8 @@ GameProgram::~GameProgram() {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    std::error_code ignored;
-    std::filesystem::remove(outPath_, ignored);
-    std::filesystem::remove(errPath_, ignored);
+    if (outReader_.joinable()) outReader_.join();
+    if (errReader_.joinable()) errReader_.join();
 }
 
 void GameProgram::Signal(int signal) {
@@ -75,15 +106,17 @@ GameProgram::Result GameProgram::Wait(double timeoutSeconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     pid_ = -1;
+    outReader_.join();
+    errReader_.join();
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-    result.out = ReadAll(outPath_);
-    result.err = ReadAll(errPath_);
+    result.out = std::move(out_);
+    result.err = std::move(err_);
     return result;
 }
 
-GameProgram::Result GameProgram::Run(const std::vector<std::string>& args, double timeoutSeconds) {
-    GameProgram program(args);
+GameProgram::Result GameProgram::Run(const std::vector<std::string>& args, const ProgramSetting& setting, double timeoutSeconds) {
+    GameProgram program(args, setting);
     return program.Wait(timeoutSeconds);
 }
 

@@ -1,9 +1,21 @@
 #pragma once
 #include <string>
 #include <sys/types.h>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
+
+// How the program is started besides its arguments.
+struct ProgramSetting {
+    std::vector<std::pair<std::string, std::string>> environment;  // variables set for it
+    // run as the unprivileged user "nobody" when the tests run as root, so file permissions
+    // hold for it (the save folder must be nobody's)
+    bool unprivileged = false;
+    // the largest file it may write, as a full disk would stop it; 0: no limit
+    long maxFileBytes = 0;
+};
 
 // The built game program, run as a player runs it: its own process, exit code and output.
 class GameProgram {
@@ -15,8 +27,8 @@ public:
         std::string err;
     };
 
-    // Starts the program with these arguments (standard output and error go to files).
-    explicit GameProgram(const std::vector<std::string>& args);
+    // Starts the program with these arguments; its standard output and error are collected.
+    explicit GameProgram(const std::vector<std::string>& args, const ProgramSetting& setting = {});
     ~GameProgram();
     GameProgram(const GameProgram&) = delete;
     GameProgram& operator=(const GameProgram&) = delete;
@@ -27,12 +39,14 @@ public:
     Result Wait(double timeoutSeconds = 120);
 
     // Runs it to its end.
-    static Result Run(const std::vector<std::string>& args, double timeoutSeconds = 120);
+    static Result Run(const std::vector<std::string>& args, const ProgramSetting& setting = {}, double timeoutSeconds = 120);
 
 private:
     pid_t pid_ = -1;
-    std::string outPath_;
-    std::string errPath_;
+    std::string out_;
+    std::string err_;
+    std::thread outReader_;
+    std::thread errReader_;
 };
 
 }  // namespace testsupport

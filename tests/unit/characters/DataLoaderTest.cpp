@@ -8,16 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "foundation/DataHolder.h"
 #include "foundation/DataHolderAssets.h"
+#include "platform/DataFolder.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string DataDir() {
-    const char* fromEnv = std::getenv("BB_DATA_DIR");
-    return fromEnv ? fromEnv : std::string(BB_SOURCE_DIR) + "/data";
-}
+std::string DataDir() { return platform::DefaultDataDir(); }
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path);

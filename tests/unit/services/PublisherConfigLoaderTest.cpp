@@ -5,6 +5,7 @@
 
 #include "characters/ItemType.h"
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 #include "platform/VantrelSdk.h"
 #include "services/VantrelRemoteConfigHelper.h"
 #include "unit/services/RemoteLoaderFixture.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 #include "platform/RemoteConfigService.h"
 #include "services/RemoteConfigHelper.h"
 #include "unit/services/RemoteLoaderFixture.h"

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -171,6 +173,19 @@ TEST(InputScript, AMissingFileIsAnError) {
     const auto loaded = engine::LoadInputScript("/nonexistent/input.script");
     EXPECT_FALSE(loaded.ok());
     EXPECT_NE(loaded.error.find("/nonexistent/input.script"), std::string::npos);
+}
+
+// A pipe would hold the start for ever and /dev/zero never ends: only regular files are read.
+TEST(InputScript, OnlyARegularFileIsRead) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bb_script_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string fifo = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), dir.string()}) {
+        const auto loaded = engine::LoadInputScript(path);
+        EXPECT_EQ(loaded.error.rfind("cannot read input script: " + path + " is ", 0), 0u) << loaded.error;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
