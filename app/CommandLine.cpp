@@ -31,6 +31,7 @@ std::string UsageText() {
            "  --frames N        quit after N frames\n"
            "  --dump-store      print every stored key and value as one JSON object on exit\n"
            "  --gallery         show every item as characters and as shelf models\n"
+           "  --developer       a run for testers, with their tools (see the README)\n"
            "  --screenshot FILE save the window's last frame as a PNG file on exit\n"
            "  --channel NAME    the publisher's distribution channel (e.g. oppo, opposd, vivo)\n"
            "  --ads OUTCOME     how advertisements end headless: watch, close or unready\n"
@@ -79,6 +80,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             flag(o.help);
         } else if (arg == "--gallery") {
             flag(o.gallery);
+        } else if (arg == "--developer") {
+            flag(o.developer);
         } else if (arg == "--headless") {
             flag(o.headless);
         } else if (arg == "--dump-store") {

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Format.h"
 #include "engine/window/Window.h"
+#include "edition/DeveloperRun.h"
 #include "foundation/DataHolder.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/GameScenes.h"
@@ -117,6 +118,7 @@ std::string GameSession::Start() {
         *engine_, {platform::DefaultDataDir(), options_.saveDir, {options_.channel, options_.ads}, !options_.headless},
         servicesError);
     if (!services_) return servicesError;
+    DeveloperRun::Set(options_.developer);
     RegisterGameScenes(engine_->scenes());
     engine_->scenes().LoadScene(options_.gallery ? kGallerySceneName : SceneNames::Boot);
     started_ = true;

@@ -30,7 +30,7 @@ Screen* BuildScreen(const std::string& name, engine::Transform* canvas, const st
     RectTransform* plate = w::Rect("Plate", content, {0.5f, 0.55f}, {0.5f, 0.55f}, {860.0f, 760.0f});
     w::Panel(plate, ScreenColors::Panel);
     RectTransform* heading = w::Rect("Title", plate, {0.0f, 0.7f}, {1.0f, 1.0f});
-    w::Label(heading, title, 110, titleColor)->alignment = ui::TextAnchor::MiddleCenter;
+    w::Label(heading, title, w::TextSize::Title, titleColor)->alignment = ui::TextAnchor::MiddleCenter;
     RectTransform* button = w::Rect("continueButton", plate, {0.5f, 0.15f}, {0.5f, 0.15f}, {420.0f, 150.0f});
     screen->continueButton = w::MakeButton(button, "继续", Color::FromHex("#3CC46A"), [] {});
     content->gameObject()->SetActive(false);

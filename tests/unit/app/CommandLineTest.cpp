@@ -6,13 +6,16 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
     const ParsedCommandLine p =
-        ParseCommandLine({"--headless", "--save-dir", "/tmp/x", "--seed", "42", "--frames", "120", "--dump-store"});
+        ParseCommandLine({"--headless", "--save-dir", "/tmp/x", "--seed", "42", "--frames", "120", "--dump-store", "--developer"});
     ASSERT_EQ(p.error, "");
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.saveDir, "/tmp/x");
     EXPECT_EQ(p.options.seed, 42u);
     EXPECT_EQ(p.options.frames, 120);
     EXPECT_TRUE(p.options.dumpStore);
+    EXPECT_TRUE(p.options.developer);
+    // the testers' tools only when asked for
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).options.developer);
 }
 
 TEST(CommandLine, BadInputGivesOneLineErrors) {
