@@ -5,6 +5,7 @@
 #include "foundation/CoroutineTemplate.h"
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SoundController.h"
+#include "services/NativeAdManger.h"
 
 namespace {
 constexpr int kMystical = static_cast<int>(RarityData::RarityEnum::Mystical);
@@ -13,7 +14,7 @@ constexpr int kMystical = static_cast<int>(RarityData::RarityEnum::Mystical);
 void MergeSceneController::Awake() {
     MonoSingleton::Awake();
     camera = engine::Camera::main();
-    engine::Time::SetTimeScale(1.0f);
+    NativeAdManger::StartLevelTime();
 }
 
 void MergeSceneController::Start() {
