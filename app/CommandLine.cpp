@@ -31,8 +31,9 @@ std::string UsageText() {
            "  --screenshot FILE save the window's last frame as a PNG file on exit\n"
            "  --channel NAME    the publisher's distribution channel (e.g. oppo, opposd, vivo)\n"
            "  --ads OUTCOME     how advertisements end headless: watch, close or unready\n"
-           "  --script FILE     replay pointer and key input, one action a line: 60 down 540 300,\n"
-           "                    61 move 540 400, 70 up 540 400, 80 key escape\n";
+           "  --script FILE     play input from a file, one action a line: 60 down 540 300,\n"
+           "                    +1 move 540 400, 80 key escape, +0 await NAME, +0 tap NAME,\n"
+           "                    +5 drag NAME1 NAME2, +5 swipe NAME DX DY (see the README)\n";
 }
 
 std::string DefaultSaveDir() {

@@ -3,9 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <thread>
 
+#include "arena/PassiveController.h"
+#include "characters/model/CharacterAnimations.h"
+#include "characters/model/ModelRecipe.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/http/Http.h"
 #include "engine/input/Input.h"
@@ -24,16 +25,14 @@ namespace {
 constexpr double kHeadlessStep = 1.0 / 60.0;
 std::atomic<bool> g_quitSignalled{false};
 
-std::string PrepareSaveDir(const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec || !std::filesystem::is_directory(dir)) return "cannot use save folder '" + dir + "': " + (ec ? ec.message() : "not a folder");
-    const std::filesystem::path probe = std::filesystem::path(dir) / ".write-test";
-    std::ofstream out(probe);
-    if (!out) return "cannot write to save folder '" + dir + "'";
-    out.close();
-    std::filesystem::remove(probe, ec);
-    return "";
+// The data files read when scenes are built, checked now so a broken one stops the start.
+std::string CheckSceneData() {
+    std::string error;
+    Passive::PassiveController::LoadTemplate(platform::DefaultDataDir() + "/passive_track.json", error);
+    if (!error.empty()) return error;
+    if (const model::ModelRecipes& recipes = model::ModelRecipes::Default(); !recipes.ok()) return recipes.error;
+    model::CharacterAnimations::Load(model::DataPath("animation/clips.json"), model::DataPath("animation/states.json"), error);
+    return error;
 }
 
 }  // namespace
@@ -50,13 +49,13 @@ GameSession::~GameSession() {
 
 std::string GameSession::Start() {
     if (!store_) {
-        if (std::string error = PrepareSaveDir(options_.saveDir); !error.empty()) return error;
-        try {
-            store_ = std::make_unique<engine::SqliteStore>((std::filesystem::path(options_.saveDir) / "settings.db").string());
-        } catch (const engine::StoreError& error) {
-            return error.what();
-        }
+        std::string error, notice;
+        saveFolder_ = SaveFolder::Open(options_.saveDir, error);
+        if (!saveFolder_) return error;
         engine::Log::SetFile((std::filesystem::path(options_.saveDir) / "barrel-brawl.log").string());
+        store_ = saveFolder_->OpenStore(notice, error);
+        if (!store_) return error;
+        if (!notice.empty()) engine::Log::Error(notice);
     }
     engine::InputScriptResult script;
     if (!options_.script.empty()) {
@@ -85,6 +84,7 @@ std::string GameSession::Start() {
     engine_->AddSystem<engine::AudioDevice>(options_.headless);
     // the balance data loads before anything reads it; a broken file stops the start
     if (std::string error = DataHolder::Instance()->LoadAssets(platform::DefaultDataDir()); !error.empty()) return error;
+    if (std::string error = CheckSceneData(); !error.empty()) return error;
     // the publishers' SDKs start before any scene loads
     std::string servicesError;
     services_ = PublisherServices::Start(
@@ -105,17 +105,21 @@ void GameSession::Step() {
 int GameSession::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    const engine::Input& input = *engine_->GetSystem<engine::Input>();
     while (!engine_->quitRequested() && !g_quitSignalled && (options_.frames < 0 || framesRun_ < options_.frames)) {
         if (options_.headless) {
             Step();
-            continue;
+        } else {
+            const auto now = Clock::now();
+            engine_->Step(std::chrono::duration<double>(now - last).count());
+            last = now;
+            ++framesRun_;
+            if (engine::Window* window = engine_->GetSystem<engine::Window>()) window->PaceFrame();
         }
-        const auto now = Clock::now();
-        engine_->Step(std::chrono::duration<double>(now - last).count());
-        last = now;
-        ++framesRun_;
-        const int fps = engine::Time::targetFrameRate();
-        if (fps > 0) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+        if (!input.scriptFailure().empty()) {
+            runError_ = input.scriptFailure();
+            return 3;
+        }
     }
     if (!options_.screenshot.empty()) {
         const engine::Renderer* renderer = engine_->GetSystem<engine::Renderer>();
@@ -130,6 +134,8 @@ int GameSession::Run() {
 
 void GameSession::RequestQuitFromSignal() { g_quitSignalled = true; }
 
-void GameSession::Flush() {
-    if (store_) store_->Save();
+bool GameSession::Flush() {
+    if (!store_) return true;
+    store_->Save();
+    return store_->saveError().empty();
 }

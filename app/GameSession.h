@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/SaveFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/store/Store.h"
 #include "services/PublisherServices.h"
@@ -19,10 +20,13 @@ public:
     std::string Start();
     // Runs one frame at the session's step.
     void Step();
-    // Runs frames until the frame limit or a quit request; returns the exit code.
+    // Runs frames until the frame limit or a quit request; returns the exit code: 0, 1 when the
+    // screenshot failed, 3 when the input script stopped (runError() says why).
     int Run();
-    // Flushes the stored settings (also done when the session ends).
-    void Flush();
+    const std::string& runError() const { return runError_; }
+    // Flushes the stored settings (also done when the session ends); false when that failed
+    // (store().saveError() says why).
+    bool Flush();
     // Safe to call from a signal handler: the running session quits after its current frame.
     static void RequestQuitFromSignal();
 
@@ -33,9 +37,11 @@ public:
 
 private:
     GameOptions options_;
+    std::unique_ptr<SaveFolder> saveFolder_;  // locked while the session lives
     std::unique_ptr<engine::Store> store_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<PublisherServices> services_;
+    std::string runError_;
     int framesRun_ = 0;
     bool started_ = false;
 };

@@ -15,7 +15,12 @@ std::string PassiveAddDataGeneration::Check() const {
         if (kind < 0 || kind >= Passive::BoostKindCount)
             return at + ".passiveType: " + std::to_string(kind) + " is not a boost kind";
         if (entry.range.x > entry.range.y) return at + ".range: x must not be above y";
-        if (entry.range.x < 0.0f) return at + ".range: negative";
+        // a reload-speed boost shortens the ultimate's cooldown: a reduction, never a gain
+        if (entry.passiveType == Passive::PassiveType::ReloadSpeed) {
+            if (entry.range.y > 0.0f) return at + ".range: a reload-speed boost is a reduction, 0 or negative";
+        } else if (entry.range.x < 0.0f) {
+            return at + ".range: negative";
+        }
     }
     return {};
 }

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "arena/PassiveType.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // The amount range of each boost kind for the generated couples of the passive track.
 struct PassiveAddDataGeneration {

@@ -6,6 +6,7 @@
 #include "engine/tween/TextTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Sprites.h"
 #include "services/NativeAdManger.h"
 
 namespace Passive {
@@ -75,6 +76,8 @@ void PassiveCell::Init(const PassiveUnit& unit, int index, int innerIndex, bool 
         SetShown(lockedBGImage, false);
         SetShown(lockedImage, false);
         SetInteractable(claimButton, false);
+        // a claimed cell is spent: no advertisement buys it again
+        SetShown(adButton, false);
     } else if (data.isAviable) {
         if (data.type == PassiveType::MoreReward) {
             SetShown(claimedImage, false);
@@ -92,12 +95,16 @@ void PassiveCell::Init(const PassiveUnit& unit, int index, int innerIndex, bool 
         SetShown(adButton, IsAdReady());
     }
 
+    if (boosterImage) {
+        PassiveController* controller = PassiveController::Instance();
+        boosterImage->sprite = controller ? engine::ui::Sprites::Named(controller->GetSpriteFromType(data.type)) : nullptr;
+    }
     if (data.type == PassiveType::Reward)
         TypeDescription("随机物品x1");
     else if (data.type == PassiveType::MoreReward)
         TypeDescription("随机物品x3");
     else
-        TypeDescription(engine::Format(descriptionTextFormat, data.boostCount, LocalizedTexts().GetText(data.boostName)));
+        TypeDescription(engine::Format(descriptionTextFormat, ShownAmount(data.type, data.boostCount), LocalizedTexts().GetText(data.boostName)));
 }
 
 void PassiveCell::Unlock() {
@@ -126,7 +133,8 @@ void PassiveCell::Unlock() {
 }
 
 void PassiveCell::Claim() {
-    if (!data.isAviable || data.isClaimed) return;
+    // three items come only by advertisement, and a reward cell never grants a boost
+    if (!data.isAviable || data.isClaimed || data.type == PassiveType::MoreReward) return;
     PassiveController* controller = PassiveController::Instance();
     // the stored cell decides: a card left available on screen must not give a second free claim
     const PassiveUnit* stored = controller ? controller->StoredCell(data) : nullptr;
@@ -146,6 +154,7 @@ void PassiveCell::Claim() {
 }
 
 void PassiveCell::OnWatchAd() {
+    if (data.isClaimed) return;
     engine::Ref<PassiveCell> self(this);
     NativeAdManger::Instance()->OpenAd(AdPosition(), [self] { if (self) self->OnAdWatched(); }, nullptr);
 }

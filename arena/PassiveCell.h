@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Passive {
@@ -16,6 +17,7 @@ namespace Passive {
 // free or by a rewarded advertisement.
 class PassiveCell : public engine::Component {
 public:
+    engine::Ref<engine::ui::Image> boosterImage;  // the kind's icon
     engine::Ref<engine::GameObject> claimedImage;
     engine::Ref<engine::GameObject> lockedImage;
     engine::Ref<engine::GameObject> grayLockedImage;
@@ -33,6 +35,7 @@ public:
 
     void Init(const PassiveUnit& unit, int index, int innerIndex, bool locked);
     void Unlock();
+    // The free claim: a boost, or the one item of a reward cell; the three items only come by advertisement.
     void Claim();
     void OnWatchAd();
     void SelectedLock();

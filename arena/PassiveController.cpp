@@ -1,10 +1,13 @@
 #include "arena/PassiveController.h"
 
+#include "arena/PassiveUI.h"
 #include "engine/log/Log.h"
 #include "engine/math/MathUtil.h"
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Sprites.h"
 #include "foundation/DataHolder.h"
+#include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
 
 namespace Passive {
@@ -36,10 +39,7 @@ auto CellAt(List& list, int coupleIndex, int innerIndex) -> decltype(&list[0].pa
 
 PassiveData PassiveController::LoadTemplate(const std::string& path, std::string& error) {
     const std::string text = engine::ReadTextFile(path, error);
-    if (!error.empty()) {
-        error = path + ": " + error;
-        return {};
-    }
+    if (!error.empty()) return {};
     auto parsed = engine::FromJson<PassiveData>(text);
     if (!parsed.ok()) {
         error = path + ": " + parsed.error;
@@ -48,6 +48,13 @@ PassiveData PassiveController::LoadTemplate(const std::string& path, std::string
     if (parsed.value.PassiveDataUnitCouple.empty() || parsed.value.RewardDataUnitCouple.empty()) {
         error = path + ": PassiveDataUnitCouple and RewardDataUnitCouple need at least one couple each";
         return {};
+    }
+    for (std::size_t i = 0; i < parsed.value.Info.size(); ++i) {
+        const std::string& sprite = parsed.value.Info[i].passiveBuffImages;
+        if (!engine::ui::Sprites::Named(sprite)) {
+            error = path + ": Info[" + std::to_string(i) + "].passiveBuffImages: no icon named '" + sprite + "'";
+            return {};
+        }
     }
     return std::move(parsed.value);
 }
@@ -65,9 +72,15 @@ void PassiveController::OnDestroy() {
 
 void PassiveController::Start() {
     PassiveBufsData& record = SLS::Data().PassiveData;
-    const bool loaded = record.IsPassiveGenerated.Value() && currentData.Load();
+    // a stored track without couples came from a broken template: it is built again
+    const bool loaded = record.IsPassiveGenerated.Value() && currentData.Load() && !currentData.PassiveUnitCouple.empty();
     if (!loaded) BuildFromTemplate();
-    if (buildTrackScreens) buildTrackScreens(*this);
+    if (PassiveUI* screen = TrackScreen()) screen->Init();
+}
+
+PassiveUI* PassiveController::TrackScreen() {
+    MenuUI* menu = MenuUI::Instance();
+    return menu ? menu->passiveUI.Get() : nullptr;
 }
 
 void PassiveController::BuildFromTemplate() {
@@ -118,12 +131,15 @@ PassiveUnit* PassiveController::FindCell(std::vector<PassiveUnitsCouple>& list, 
 }
 
 bool PassiveController::AddPassiveBuff(const PassiveUnit& unit) {
+    // a reward card stands for a cell of the other list: its position on the track means nothing
+    if (IsRewardKind(unit.type)) return false;
     PassiveUnit* cell = FindCell(currentData.PassiveUnitCouple, unit);
     if (!cell || cell->isLocked || cell->isClaimed) return false;
     cell->isClaimed = true;
     for (PassiveUnit& partner : currentData.PassiveUnitCouple[static_cast<size_t>(unit.index)].passiveBoostCouple) {
         if (&partner != cell) partner.isAviable = false;
     }
+    if (PassiveUI* screen = TrackScreen()) screen->CellSelectedUpdate(unit.index, unit.innerIndex);
     currentData.SelectedBuf.push_back({cell->type, cell->boostCount});
     currentData.Save();
     return true;
@@ -138,6 +154,7 @@ bool PassiveController::SaveDate(const PassiveUnit& unit) {
 }
 
 void PassiveController::CellUnavailable(int coupleIndex, int innerIndex) {
+    if (PassiveUI* screen = TrackScreen()) screen->ShowPartnerForAdvertisement(coupleIndex, innerIndex);
     if (PassiveUnit* cell = CellAt(currentData.PassiveUnitCouple, coupleIndex, innerIndex)) cell->isAviable = false;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +6,8 @@
 #include "arena/PassiveBoostSource.h"
 #include "arena/PassiveData.h"
 #include "foundation/MonoSingleton.h"
+
+class PassiveUI;
 
 namespace Passive {
 
@@ -19,9 +20,6 @@ public:
     int numOfAddGeneration = 0;  // couples added per extension
     // the boost ranges of the generated couples; DataHolder's when unset
     const PassiveAddDataGeneration* addDataGeneration = nullptr;
-    // Builds the passive track and reward ladder screens once both tracks are ready; empty
-    // until those screens exist.
-    std::function<void(PassiveController&)> buildTrackScreens;
 
     PassiveData& Data() { return currentData; }
     PassiveData& GenerationData() { return generationData; }
@@ -50,6 +48,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // the passive track screen of the main scene's registry, when there is one
+    static PassiveUI* TrackScreen();
     void BuildFromTemplate();
     PassiveUnit MakeCell(PassiveType type, float boostCount, RarityData::RarityEnum rarity, int index,
                          int innerIndex) const;

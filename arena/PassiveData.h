@@ -4,7 +4,7 @@
 
 #include "arena/PassiveUnit.h"
 #include "characters/AddStatsData.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // The tracks' data: the two templates and the two live lists with the rating and the claimed
 // boosts. The template asset and the live asset share this shape.

@@ -18,4 +18,8 @@ inline constexpr int BoostKindCount = 6;
 
 inline bool IsRewardKind(PassiveType type) { return type == PassiveType::Reward || type == PassiveType::MoreReward; }
 
+// A reload-speed boost is kept as what it takes off the ultimate's cooldown (a negative
+// percentage, so the summed bonus shortens it); the player reads it as the speed-up it gives.
+inline float ShownAmount(PassiveType type, float amount) { return type == PassiveType::ReloadSpeed ? -amount : amount; }
+
 }  // namespace Passive

@@ -4,7 +4,7 @@
 
 #include "arena/PassiveType.h"
 #include "characters/RarityData.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 namespace Passive {
 

@@ -30,7 +30,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     }
     for (auto _ : state) session->Step();
 }
-BENCHMARK(BM_HeadlessFrame);
+BENCHMARK(BM_HeadlessFrame)->MeasureProcessCPUTime();
 
 void BM_SaveOneRecord(benchmark::State& state) {
     auto session = BootedGame();

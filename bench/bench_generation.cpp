@@ -9,14 +9,14 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "foundation/DataHolderAssets.h"
+#include "platform/DataFolder.h"
 
 namespace {
 
 const DataHolderAssets& GameAssets() {
     static DataHolderAssets assets = [] {
         DataHolderAssets loaded;
-        const char* dir = std::getenv("BB_DATA_DIR");
-        const std::string error = loaded.LoadAssets(dir ? dir : std::string(BB_SOURCE_DIR) + "/data");
+        const std::string error = loaded.LoadAssets(platform::DefaultDataDir());
         if (!error.empty()) std::abort();
         return loaded;
     }();

@@ -1,9 +1,11 @@
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
@@ -11,32 +13,71 @@
 
 namespace {
 
-// One windowed frame of the main scene once the merge level is up and its curtain has opened: the
-// scenes' update, the 3D view of the level and the screens over it (coin and level labels, frame
-// counter, tap hint), drawn and shown (Mesa's software renderer will do).
-void BM_WindowedFrameOfTheMainSceneWithTheMergeLevel(benchmark::State& state) {
+bool MergeLevelShown(engine::Engine& engine) {
+    const engine::Scene* scene = engine.scenes().GetActiveScene();
+    return scene && scene->name() == "Merge" && GameC::Instance() && !GameC::Instance()->levelChangeUnderWay();
+}
+
+// Ends a run of the game once the merge level is up, as a player would see the boot end.
+class QuitWhenTheMergeLevelShows : public engine::System {
+public:
+    explicit QuitWhenTheMergeLevelShows(engine::Engine& engine) : engine_(engine) {}
+    void EndOfFrame() override {
+        if (MergeLevelShown(engine_)) engine_.RequestQuit();
+    }
+
+private:
+    engine::Engine& engine_;
+};
+
+// A windowed game, or null with the benchmark skipped where there is no display or no OpenGL.
+std::unique_ptr<GameSession> OpenWindowedGame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under Xvfb with DISPLAY set)");
-        return;
+        return nullptr;
     }
     GameOptions options;
     options.headless = false;
-    GameSession session(options, std::make_unique<engine::MemoryStore>());
-    if (const std::string error = session.Start(); !error.empty()) {
+    auto session = std::make_unique<GameSession>(options, std::make_unique<engine::MemoryStore>());
+    if (const std::string error = session->Start(); !error.empty()) {
         state.SkipWithError(("no OpenGL window: " + error).c_str());
-        return;
+        return nullptr;
     }
-    auto& scenes = session.engine().scenes();
-    const auto levelShown = [&] {
-        return scenes.GetActiveScene()->name() == "Merge" && GameC::Instance() &&
-               !GameC::Instance()->levelChangeUnderWay();
-    };
-    for (int frame = 0; frame < 60 * 30 && !levelShown(); ++frame) session.Step();
-    for (int frame = 0; frame < 60 * 2; ++frame) session.Step();
-    for (auto _ : state) session.Step();
-    if (const auto* renderer = session.engine().GetSystem<engine::Renderer>())
+    return session;
+}
+
+// One windowed frame of the main scene once the merge level is up and its curtain has opened: the
+// scenes' update, the 3D view of the level and the screens over it (coin and level labels, frame
+// counter, tap hint), drawn and shown (Mesa's software renderer will do). Process CPU, as Mesa
+// draws on threads of its own; the budget of a frame is 16.7 ms.
+void BM_WindowedFrameOfTheMainSceneWithTheMergeLevel(benchmark::State& state) {
+    auto session = OpenWindowedGame(state);
+    if (!session) return;
+    for (int frame = 0; frame < 60 * 30 && !MergeLevelShown(session->engine()); ++frame) session->Step();
+    for (int frame = 0; frame < 60 * 2; ++frame) session->Step();
+    for (auto _ : state) session->Step();
+    if (const auto* renderer = session->engine().GetSystem<engine::Renderer>())
         state.counters["draw_calls"] = renderer->drawCallsLastFrame();
 }
-BENCHMARK(BM_WindowedFrameOfTheMainSceneWithTheMergeLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowedFrameOfTheMainSceneWithTheMergeLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The program's own windowed run from the start to the merge level, paced as a player gets it:
+// the CPU it costs, the frames it draws and the seconds it takes.
+void BM_WindowedBootToTheMergeLevel(benchmark::State& state) {
+    int frames = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto session = OpenWindowedGame(state);
+        if (!session) return;
+        session->engine().AddSystem<QuitWhenTheMergeLevelShows>(session->engine());
+        session->Run();
+        frames = session->framesRun();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["frames"] = frames;
+    state.counters["wall_s"] = seconds;
+}
+BENCHMARK(BM_WindowedBootToTheMergeLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 
 }  // namespace

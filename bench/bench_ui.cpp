@@ -61,27 +61,35 @@ struct LabelList {
     ~LabelList() { engine::Screen::Reset(); }
 };
 
-// The canvas's per-frame layout pass, one label's text changing each frame.
-void BM_CanvasLayout200Labels(benchmark::State& state) {
+// One label's text changes each frame, or none does.
+void ChangeALabel(LabelList& list, bool changing, int frame) {
+    if (changing) list.labels[static_cast<std::size_t>(frame % 200)]->text = "第 " + std::to_string(frame) + " 名";
+}
+
+// The canvas's per-frame layout pass.
+void BM_CanvasLayout200Labels(benchmark::State& state, bool changing) {
     LabelList list;
     int frame = 0;
     for (auto _ : state) {
-        list.labels[static_cast<std::size_t>(frame % 200)]->text = "第 " + std::to_string(frame) + " 名";
+        ChangeALabel(list, changing, frame++);
         list.canvas->UpdateLayout();
-        ++frame;
     }
 }
-BENCHMARK(BM_CanvasLayout200Labels);
+BENCHMARK_CAPTURE(BM_CanvasLayout200Labels, idle, false)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_CanvasLayout200Labels, changing, true)->MeasureProcessCPUTime();
 
 // Painting the whole canvas into the overlay: every panel and glyph with its outline.
-void BM_CanvasPaint200Labels(benchmark::State& state) {
+void BM_CanvasPaint200Labels(benchmark::State& state, bool changing) {
     LabelList list;
+    int frame = 0;
     for (auto _ : state) {
+        ChangeALabel(list, changing, frame++);
         engine::OverlayPainters::Get().Paint();
         benchmark::DoNotOptimize(engine::OverlayPainters::Get().overlay().quads().size());
     }
     state.counters["quads"] = static_cast<double>(engine::OverlayPainters::Get().overlay().quads().size());
 }
-BENCHMARK(BM_CanvasPaint200Labels);
+BENCHMARK_CAPTURE(BM_CanvasPaint200Labels, idle, false)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_CanvasPaint200Labels, changing, true)->MeasureProcessCPUTime();
 
 }  // namespace

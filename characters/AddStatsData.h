@@ -1,6 +1,6 @@
 #pragma once
 #include "characters/ElementData.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // Seven stats, used as absolute added stats and as bonus percentages.
 struct AddStatsData {

@@ -1,6 +1,5 @@
 #include "characters/AnimationHeightFix.h"
 
-#include <cmath>
 #include <limits>
 
 #include "characters/AnimationHeightFixHelper.h"
@@ -17,23 +16,20 @@ engine::Routine AnimationHeightFix::FindPoints() {
     isFind = true;
 }
 
-void AnimationHeightFix::Fix() {
-    if (!isFind) return;
-    MoveToGround(0.0f, 0.1f);
+engine::Ray AnimationHeightFix::DownRay() const {
+    return {transform()->position() + glm::vec3(0.0f, 2.0f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f)};
 }
 
-void AnimationHeightFix::Fix(const model::ModelCollider& collider, float moveTime) {
+void AnimationHeightFix::Fix() {
     if (!isFind) return;
-    // a ray straight down from 2 units above the holder: it meets the collider's top when the
-    // holder stands over it
-    const glm::vec3 from = transform()->position() + glm::vec3(0.0f, 2.0f, 0.0f);
-    const glm::vec3 local = collider.transform()->InverseTransformPoint(from) - collider.center;
-    const glm::vec3 half = collider.size * 0.5f;
-    const float halfDepth = collider.shape == model::ModelCollider::Shape::Box ? half.z : half.x;
-    float ground = 0.0f;
-    if (std::abs(local.x) <= half.x && std::abs(local.z) <= halfDepth && local.y >= -half.y)
-        ground = collider.transform()->TransformPoint(collider.center + glm::vec3(0.0f, half.y, 0.0f)).y;
-    MoveToGround(ground, moveTime);
+    const auto hit = engine::Physics::Raycast(DownRay(), engine::Physics::Infinity, groundLayer, engine::QueryTriggers::Collide);
+    MoveToGround(hit ? hit->point.y : 0.0f, 0.1f);
+}
+
+void AnimationHeightFix::Fix(engine::Collider& collider, float moveTime) {
+    if (!isFind) return;
+    const auto hit = collider.Raycast(DownRay());
+    MoveToGround(hit ? hit->point.y : 0.0f, moveTime);
 }
 
 void AnimationHeightFix::MoveToGround(float ground, float moveTime) {

@@ -4,7 +4,7 @@
 
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "engine/random/Random.h"
-#include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
 #include "foundation/DataHolder.h"
 #include "foundation/SaveLoadSystem.h"
 #include "progression/LeagueController.h"
@@ -25,9 +25,7 @@ BattleCharacterGeneratorRule::CollectionLists BattleCharacterGeneratorRule::Coll
 }
 
 BattleCharacterGeneratorRule::LeagueEnum BattleCharacterGeneratorRule::CurrentLeague() const {
-    if (league) return *league;
-    LeagueController* controller = LeagueController::Instance();
-    return controller ? controller->curLeagueValueEnum : LeagueEnum::Bronze1;
+    return league ? *league : LeagueController::CurrentLeague(Assets().leagueValuesData);
 }
 
 MergeCharacterData BattleCharacterGeneratorRule::GenerateCharacter(const std::vector<const InventoryItemData*>&,
@@ -80,7 +78,7 @@ AddStatsData BattleCharacterGeneratorRule::GetAddStats() {
 
 std::string BattleCharacterGeneratorRule::GetName(const MergeCharacterData& data) const {
     // an empty name stays empty
-    return engine::ToUpperFirst(MergeCharacterGeneratorRule::GetName(data, Assets().localizationNameGenerationData));
+    return engine::ToUpperCaseFirst(MergeCharacterGeneratorRule::GetName(data, Assets().localizationNameGenerationData));
 }
 
 ElementData::ElementType BattleCharacterGeneratorRule::GetElementValue(RarityData::RarityEnum rarity) const {

@@ -6,7 +6,7 @@
 #include "characters/InventoryItemData.h"
 #include "characters/MergeCharacterData.h"
 #include "characters/RarityData.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // A character as saved: items by identifier, rarity by its position in the rarity settings.
 struct CharacterSaveData {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // The three elements and the damage rule between them.
 struct ElementData {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "engine/math/Color.h"
 
 // A flag of a generated player, drawn as equal stripes.

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "characters/CharacterSaveData.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "foundation/BaseSaveLoadData.h"
 
 // The items shelf, the barrel's contents, the items ever obtained and those added since the shelf was shown.

@@ -4,7 +4,7 @@
 
 #include "characters/ElementData.h"
 #include "characters/ItemType.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // One item of the catalogue; any item can serve a character as body, weapon or texture.
 // Its models come with the character model kit.

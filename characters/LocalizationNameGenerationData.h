@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // The letters that count as vowels in each language, by the publisher SDK's language value.
 struct LocalizationNameGenerationData {

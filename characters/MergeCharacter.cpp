@@ -6,8 +6,29 @@
 
 void MergeCharacter::Awake() { SetupLinks(); }
 
+void MergeCharacter::OnDestroy() { UnsubscribeFromVisibility(); }
+
 void MergeCharacter::SetupLinks() {
     animationController = gameObject()->GetComponent<AnimationController>();
+    rigidbody = gameObject()->GetComponent<engine::Rigidbody>();
+    visibleCatcher = gameObject()->GetComponentInChildren<VisibleCatcher>(true);
+}
+
+void MergeCharacter::SubscribeToVisibility() {
+    UnsubscribeFromVisibility();
+    VisibleCatcher* catcher = visibleCatcher.Get();
+    if (!catcher) return;
+    subscribedCatcher_ = catcher;
+    onVisibleToken_ = catcher->OnVisible.Add([this] { EnableTail(); });
+    onInvisibleToken_ = catcher->OnInvisible.Add([this] { DisableTail(); });
+}
+
+void MergeCharacter::UnsubscribeFromVisibility() {
+    if (VisibleCatcher* catcher = subscribedCatcher_.Get()) {
+        catcher->OnVisible.Remove(onVisibleToken_);
+        catcher->OnInvisible.Remove(onInvisibleToken_);
+    }
+    subscribedCatcher_.reset();
 }
 
 void MergeCharacter::DebugSetup(const InventoryItemData* body, const InventoryItemData* weapon,
@@ -22,6 +43,7 @@ void MergeCharacter::Setup(std::shared_ptr<MergeCharacterData> record) {
     SetupModel();
     SetupLinks();
     if (animationController) animationController->Setup(data);
+    SubscribeToVisibility();
 }
 
 void MergeCharacter::SetupModel() {
@@ -61,8 +83,8 @@ void MergeCharacter::SetupModel() {
         }
     }
     modelColliders.clear();
-    for (model::ModelCollider* collider : gameObject()->GetComponentsInChildren<model::ModelCollider>())
-        modelColliders.emplace_back(collider);
+    for (engine::Collider* collider : gameObject()->GetComponentsInChildren<engine::Collider>())
+        if (collider->enabled()) modelColliders.emplace_back(collider);
     tails.clear();
     for (model::TailMotion* tail : gameObject()->GetComponentsInChildren<model::TailMotion>()) tails.emplace_back(tail);
 }
@@ -81,7 +103,7 @@ void MergeCharacter::SetModelScale(float scale) {
 
 void MergeCharacter::SetPhysics(bool isActive) {
     if (animationController) animationController->SetAnimatorsActive(!isActive);
-    isKinematic = !isActive;
+    if (rigidbody) rigidbody->SetKinematic(!isActive);
     for (const auto& collider : modelColliders)
         if (collider) collider->SetEnabled(isActive);
 }

@@ -5,12 +5,14 @@
 
 #include "characters/AnimationController.h"
 #include "characters/MergeCharacterData.h"
-#include "characters/model/ModelCollider.h"
 #include "characters/model/ModelKit.h"
 #include "characters/model/TailMotion.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "foundation/VisibleCatcher.h"
 
 // A character on screen, put together from its three items: the body item's body model, the
 // weapon item's two hand models, both in the variant the texture item's kind picks.
@@ -28,7 +30,8 @@ public:
     void SetANIM(const std::string& key) { SetAnimations(key); }
 
     void SetModelScale(float scale);
-    // true: the model stops animating and its colliders take over; false: the reverse
+    // true: the model stops animating and falls and collides as one body; false: it animates,
+    // kinematic, and its colliders are off
     void SetPhysics(bool isActive);
     void EnableTail();
     void DisableTail();
@@ -43,15 +46,25 @@ public:
     std::shared_ptr<MergeCharacterData> data;
     engine::Ref<engine::Transform> modelParrent;
     engine::Ref<AnimationController> animationController;
-    std::vector<engine::Ref<model::ModelCollider>> modelColliders;
+    engine::Ref<engine::Rigidbody> rigidbody;
+    std::vector<engine::Ref<engine::Collider>> modelColliders;
     std::vector<engine::Ref<engine::Transform>> bulletSpawnPoints;  // left hand's first
     std::vector<engine::Ref<engine::ParticleSystem>> onFireParticles;
     std::vector<engine::Ref<engine::ParticleSystem>> fullFireParticles;
     std::vector<engine::Ref<model::TailMotion>> tails;
-    bool isKinematic = true;  // the model's body follows the animation
+    // tails swing only while it reports the model in view
+    engine::Ref<VisibleCatcher> visibleCatcher;
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void SetupLinks();
     void SetupModel();
+
+private:
+    void SubscribeToVisibility();
+    void UnsubscribeFromVisibility();
+    engine::Ref<VisibleCatcher> subscribedCatcher_;
+    engine::Event<>::Token onVisibleToken_ = 0;
+    engine::Event<>::Token onInvisibleToken_ = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // Percentages by which a barrel's rarity sum raises the chances of every rarity but the top one.
 struct MergeCharacterCreationChanceCoefTable {

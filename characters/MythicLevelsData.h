@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "engine/math/AnimationCurve.h"
 
 // The experience table of Mystical characters: a level begins at defaultNeedXP plus the curve's value.

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "engine/math/Color.h"
 
 // The six rarities with their display colours. The list holds each rarity once, in enumeration order,

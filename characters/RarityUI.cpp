@@ -8,8 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Sprites.h"
 #include "foundation/DataHolder.h"
 #include "foundation/SoundController.h"
 #include "platform/Platform.h"
@@ -22,14 +24,6 @@ void PlaySound(SoundController::SoundKey key) {
 
 void LightTap() {
     if (platform::Haptics* haptics = platform::Current().haptics) haptics->Vibrate(0.02f, 0.3f);
-}
-
-// the length in bytes of the UTF-8 character that starts with this byte
-std::size_t CharLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
 }
 
 glm::vec3 Anchored(const engine::ui::RectTransform* rect) {
@@ -49,6 +43,16 @@ void RarityUI::Start() {
 }
 
 const RarityData& RarityUI::Rarities() const { return rarityData ? *rarityData : DataHolder::Instance()->rarityData; }
+
+const ElementData& RarityUI::Elements() const { return elementData ? *elementData : DataHolder::Instance()->elementData; }
+
+void RarityUI::ShowElementIcon(const MergeCharacterData& data) {
+    if (!elementImage) return;
+    const ElementData::ElementType element = data.mainType ? data.mainType->element : ElementData::ElementType::None;
+    elementImage->sprite = engine::ui::Sprites::Named(Elements().GetElementImage(element));
+    // a body without an element has no icon to show
+    elementImage->gameObject()->SetActive(elementImage->sprite != nullptr);
+}
 
 engine::Color RarityUI::ColorOf(RarityData::RarityEnum rarity) const { return Rarities().GetRarity(rarity).color; }
 
@@ -91,7 +95,7 @@ void RarityUI::Show(std::shared_ptr<BattleCharacterData> data) {
     const int c = parts.empty() ? 0 : static_cast<int>(parts.front().coloredLinePart.size());
     oneLineShowTimeCalculated = showTime * (oneLineShowTimePercent / 100.0f) / static_cast<float>(c * (r + 1) + 1);
     pauseTimeCalculated = c > 0 ? showTime * (pauseTimePercent / 100.0f) / static_cast<float>(c) : 0.0f;
-    if (elementImage) elementImage->gameObject()->SetActive(true);
+    ShowElementIcon(*data);
     StartRoutine(Reveal(std::move(data)));
 }
 
@@ -180,11 +184,8 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
     co_await engine::WaitForSeconds(0.7);
 
     // one letter at a time; a letter may take several bytes (Chinese names)
-    const std::string& name = data->characterName;
-    for (std::size_t at = 0; at < name.size();) {
-        const std::size_t length = std::min(CharLength(static_cast<unsigned char>(name[at])), name.size() - at);
-        if (namePlaneText) namePlaneText->text += name.substr(at, length);
-        at += length;
+    for (const std::string& letter : engine::Utf8Characters(data->characterName)) {
+        if (namePlaneText) namePlaneText->text += letter;
         co_await engine::WaitForSeconds(0.1);
     }
     for (const auto& [rarity, list] : rarityParticles) StopAll(list);

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "characters/BattleCharacterData.h"
+#include "characters/ElementData.h"
 #include "characters/RarityData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -51,8 +52,9 @@ public:
     glm::vec3 startRarityPlanesPosition{0.0f};
     glm::vec3 startNamePlanePos{0.0f};
 
-    // the band colours; the data holder's when not set
+    // the band colours and the element icons; the data holder's when not set
     const RarityData* rarityData = nullptr;
+    const ElementData* elementData = nullptr;
 
     // Starts the reveal of the character; a reveal still running is replaced.
     void Show(std::shared_ptr<BattleCharacterData> data);
@@ -74,6 +76,8 @@ private:
     // ends the tweens a reveal left on the panel's pieces
     void KillRevealTweens();
     const RarityData& Rarities() const;
+    const ElementData& Elements() const;
+    void ShowElementIcon(const MergeCharacterData& data);
     engine::Color ColorOf(RarityData::RarityEnum rarity) const;
     static void StopAll(const ParticleList& list);
     static void PlayAll(const ParticleList& list);

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "characters/RarityData.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // The weight by which the merge chance table multiplies each rarity's ticket count.
 struct RarityWeightTable {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "characters/InventoryItemData.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // An entry of the items shelf: a catalogue item and how many the player holds.
 struct ItemsInInventoryEntry {

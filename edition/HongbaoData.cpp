@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "engine/log/Log.h"
+#include "engine/json/Json.h"
 #include "engine/store/Store.h"
+#include "foundation/BaseSaveLoadData.h"
 
 namespace HongbaoStarter {
 
@@ -17,15 +18,12 @@ HongbaoData& HongbaoData::inst() {
 }
 
 HongbaoData HongbaoData::Load() {
-    const std::string key = SAVE_KEY;
-    const std::string json = engine::Prefs().GetString(key, "");
+    const std::string json = BaseSaveLoadData::StoredText(SAVE_KEY);
     if (json.empty()) return HongbaoData{};
     auto parsed = engine::FromJson<HongbaoData>(json);
     if (parsed.ok()) return parsed.value;
     // the balance is never thrown away: the unreadable text is kept beside it
-    engine::Prefs().SetString(key + ".corrupt", json);
-    engine::Log::Error(key + " could not be read (" + parsed.error +
-                       "); it starts from its first-run values and the old text is kept under " + key + ".corrupt");
+    BaseSaveLoadData::KeepUnreadableText(SAVE_KEY, json, parsed.error);
     return HongbaoData{};
 }
 

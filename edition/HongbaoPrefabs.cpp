@@ -28,8 +28,8 @@ const Color kPacketRed = Color::FromHex("#E8413C");
 const Color kGold = Color::FromHex("#FFC83D");
 const Color kToastPlate{0.1f, 0.1f, 0.15f, 0.85f};
 
-engine::ui::Text* AddLabel(const std::string& name, RectTransform* panel, float y, int fontSize, const Color& color) {
-    return w::PassThrough(w::Label(w::Placed(name, panel, {0.5f, 1.0f}, {760, 110}, {0, y}), "", fontSize, color));
+engine::ui::Text* AddLabel(const std::string& name, RectTransform* panel, float y, w::TextSize size, const Color& color) {
+    return w::PassThrough(w::Label(w::Placed(name, panel, {0.5f, 1.0f}, {760, 110}, {0, y}), "", size, color));
 }
 
 void AddButton(const std::string& name, RectTransform* panel, glm::vec2 offset, glm::vec2 size, const std::string& text,
@@ -52,8 +52,8 @@ Window* MakeWindow(const std::string& name, RectTransform* canvas, const Color& 
 HongbaoWin* BuildHongbaoWin(RectTransform* canvas) {
     RectTransform* panel = nullptr;
     auto* win = MakeWindow<HongbaoWin>("HongbaoWin", canvas, kPacketRed, {820, 1100}, panel);
-    AddLabel("Title", panel, -120, 72, kGold)->text = "新人红包";
-    win->txtAmount = AddLabel("Amount", panel, -380, 120, kGold);
+    AddLabel("Title", panel, -120, w::TextSize::Title, kGold)->text = "新人红包";
+    win->txtAmount = AddLabel("Amount", panel, -380, w::TextSize::Title, kGold);
     AddButton("ButtonClaim", panel, {0, 160}, {480, 150}, "领取", kGold, w::WhileAlive(win, &HongbaoWin::OnClick_ButtonClaim));
     return win;
 }
@@ -61,14 +61,14 @@ HongbaoWin* BuildHongbaoWin(RectTransform* canvas) {
 TixianWin* BuildTixianWin(RectTransform* canvas) {
     RectTransform* panel = nullptr;
     auto* win = MakeWindow<TixianWin>("TixianWin", canvas, ScreenColors::Panel, {900, 1300}, panel);
-    AddLabel("Title", panel, -90, 72, kPacketRed)->text = "提现";
-    win->txtAmount = AddLabel("Amount", panel, -240, 110, kPacketRed);
-    win->txtUserId = AddLabel("UserId", panel, -370, 40, ScreenColors::DarkText);
+    AddLabel("Title", panel, -90, w::TextSize::Title, kPacketRed)->text = "提现";
+    win->txtAmount = AddLabel("Amount", panel, -240, w::TextSize::Title, kPacketRed);
+    win->txtUserId = AddLabel("UserId", panel, -370, w::TextSize::Small, ScreenColors::DarkText);
     RectTransform* jine = w::Placed("ButtonJine", panel, {0.5f, 1.0f}, {300, 130}, {0, -530});
     w::Panel(jine, kGold);
     win->btnJine = jine->gameObject()->AddComponent<engine::ui::Toggle>();
-    win->txtTixianJine = w::PassThrough(w::Label(w::FullRect("Text", jine), "", 56, ScreenColors::DarkText));
-    win->txtDesc = AddLabel("Desc", panel, -680, 44, ScreenColors::DarkText);
+    win->txtTixianJine = w::PassThrough(w::Label(w::FullRect("Text", jine), "", w::TextSize::Body, ScreenColors::DarkText));
+    win->txtDesc = AddLabel("Desc", panel, -680, w::TextSize::Small, ScreenColors::DarkText);
     AddButton("ButtonTixian", panel, {0, 400}, {520, 150}, "立即提现", kPacketRed, w::WhileAlive(win, &TixianWin::OnClick_ButtonTixian));
     AddButton("ButtonDesc", panel, {-220, 230}, {360, 110}, "提现说明", ScreenColors::Page, w::WhileAlive(win, &TixianWin::OnClick_ButtonDesc));
     AddButton("ButtonSugg", panel, {220, 230}, {360, 110}, "意见反馈", ScreenColors::Page, w::WhileAlive(win, &TixianWin::OnClick_ButtonSugg));
@@ -102,7 +102,7 @@ engine::GameObject* BuildFloatTip(engine::Transform* parent) {
 
     RectTransform* plate = w::Placed("Plate", root, {0.5f, 0.5f}, {760, 220}, {0, 0});
     w::PassThrough(w::Panel(plate, kToastPlate));
-    tips->txtMsg = w::PassThrough(w::Label(w::FullRect("Msg", plate), "", 52));
+    tips->txtMsg = w::PassThrough(w::Label(w::FullRect("Msg", plate), "", w::TextSize::Body));
     return object;
 }
 

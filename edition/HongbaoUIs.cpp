@@ -10,7 +10,6 @@ namespace HongbaoStarter {
 
 namespace {
 engine::Ref<HongbaoUIs> registered;
-constexpr int kHighestSortingOrder = 32766;
 }  // namespace
 
 HongbaoUIs* HongbaoUIs::inst() {
@@ -43,7 +42,7 @@ void HongbaoUIs::Awake() {
 
 void HongbaoUIs::Start() {
     Init();
-    if (canvas) canvas->sortingOrder = std::min(TopSortingOrder(), kHighestSortingOrder - 1) + 1;
+    if (canvas) canvas->sortingOrder = std::min(TopSortingOrder(), platform::SortingOrders::RedPacketsHighest - 1) + 1;
 }
 
 void HongbaoUIs::OnDestroy() {

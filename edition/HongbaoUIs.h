@@ -3,6 +3,7 @@
 
 #include "edition/HongbaoUI.h"
 #include "engine/core/GameObject.h"
+#include "platform/SortingOrders.h"
 
 namespace engine::ui {
 class Canvas;
@@ -15,7 +16,7 @@ class HongbaoUIs : public engine::Component {
 public:
     // the shared canvas, made from "HongbaoStarterCanvas" when none lives
     static HongbaoUIs* inst();
-    static constexpr int sortingOrder() { return 1000; }
+    static constexpr int sortingOrder() { return platform::SortingOrders::RedPackets; }
 
     std::vector<engine::Ref<HongbaoUI>> uis;
     engine::Ref<engine::ui::Canvas> canvas;

@@ -27,12 +27,21 @@ public:
     // Parses the stored text into a new record of type T.
     template <class T>
     engine::JsonResult<T> GetData() const {
-        return engine::FromJson<T>(engine::Prefs().GetString(DataKey_, ""));
+        return engine::FromJson<T>(StoredText(DataKey_));
     }
 
+    // How many unreadable texts of one record are kept: "<key>.corrupt" holds the newest,
+    // "<key>.corrupt.2" and "<key>.corrupt.3" the ones before.
+    static constexpr int kKeptUnreadableCopies = 3;
+    // The record's stored text, "" when there is none. A number stored in its place is kept
+    // aside like an unreadable text and reads as "".
+    static std::string StoredText(const std::string& key);
+    // Keeps an unreadable text aside so nothing is lost, and says so in the log; the same text
+    // twice in a row is kept once.
+    static void KeepUnreadableText(const std::string& key, const std::string& text, const std::string& error);
+
 protected:
-    // A text that does not read is kept aside under "<key>.corrupt" so nothing is lost.
-    void KeepUnreadableText(const std::string& json, const std::string& error) const;
+    void KeepUnreadableText(const std::string& json, const std::string& error) const { KeepUnreadableText(DataKey_, json, error); }
 
 private:
     std::string DataKey_;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "engine/render/Camera.h"
 #include "foundation/MonoSingleton.h"
 

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "characters/ILocalizedTexts.h"
+#include "engine/json/Json.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Sprites.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ template <class T>
 std::string LoadJson(const std::string& dataDir, const std::string& file, T& asset) {
     std::string error;
     const std::string text = engine::ReadTextFile(dataDir + "/" + file, error);
-    if (!error.empty()) return file + ": " + error;
+    if (!error.empty()) return error;  // it names the file
     auto result = engine::FromJson<T>(text);
     if (!result.ok()) return file + ": " + result.error;
     asset = std::move(result.value);
@@ -71,6 +73,11 @@ std::string CheckItems(const InventoryItemsData& catalogue) {
 }
 
 std::string CheckElements(const ElementData& elements) {
+    for (size_t i = 0; i < elements.elementImages.size(); ++i) {
+        const std::string& sprite = elements.elementImages[i].sprite;
+        if (!engine::ui::Sprites::Named(sprite))
+            return "elements.json: " + At("elementImages", i, "sprite") + ": no icon named '" + sprite + "'";
+    }
     for (size_t i = 0; i < elements.elementDamageSettings.size(); ++i) {
         const auto& row = elements.elementDamageSettings[i];
         if (!IsElement(row.attackType))
@@ -206,7 +213,7 @@ std::string DataHolderAssets::LoadAssets(const std::string& dataDir) {
     }
     std::string nicknamesError;
     nickNamesAsset = engine::ReadTextFile(dataDir + "/nicknames.txt", nicknamesError);
-    if (!nicknamesError.empty()) return "nicknames.txt: " + nicknamesError;
+    if (!nicknamesError.empty()) return nicknamesError;
 
     const std::string checkErrors[] = {
         CheckItems(itemsData),

@@ -23,12 +23,17 @@ engine::Routine GameC::InitAfterDelay() {
 }
 
 void GameC::LoadLevel(LevelKeyData levelKey) {
-    if (levelChangeUnderWay_) {
-        engine::Log::Info("LoadLevel " + std::to_string(static_cast<int>(levelKey)) +
-                          " ignored: a level change is already under way");
+    if (!levelChangeUnderWay_) {
+        RequestLevel(levelKey);
         return;
     }
-    RequestLevel(levelKey);
+    if (!levels_ || !levels_->HasScene(levelKey)) {
+        engine::Log::Error("LoadLevel: no scene for level key " + std::to_string(static_cast<int>(levelKey)) +
+                           "; the level change under way goes on");
+        return;
+    }
+    // the curtain is already closing or closed: no second closing, only the newest key kept
+    sceneToLoad = levelKey;
 }
 
 void GameC::RequestLevel(LevelKeyData levelKey) {
@@ -44,10 +49,13 @@ void GameC::RequestLevel(LevelKeyData levelKey) {
 
 void GameC::InvokeOnStartLevelLoading() {
     OnLevelStartLoading.Invoke(0);
-    if (levels_) levels_->LoadScene(sceneToLoad);
+    loadingKey_ = sceneToLoad;
+    if (levels_) levels_->LoadScene(loadingKey_);
 }
 
 void GameC::InvokeOnLevelLoaded() {
     levelChangeUnderWay_ = false;
     OnLevelLoaded.Invoke(0);
+    // a level asked for while this one loaded comes next, behind the curtain again
+    if (sceneToLoad != loadingKey_) RequestLevel(sceneToLoad);
 }

@@ -17,7 +17,9 @@ public:
     engine::Event<int> OnLevelLoaded;
     engine::Event<bool> OnLevelEnd;
 
-    // The only way to change level: stores the key and asks the curtain to close.
+    // The only way to change level: stores the key and asks the curtain to close. During a change
+    // the newest key wins: it replaces the stored one until loading begins, and after that the
+    // newest key's level follows once the one under way has loaded.
     void LoadLevel(LevelKeyData levelKey);
     // Called by the curtain once it has closed.
     void InvokeOnStartLevelLoading();
@@ -38,4 +40,6 @@ private:
     engine::Ref<LevelsController> levels_;
     engine::Event<>::Token levelLoadedToken_ = 0;
     bool levelChangeUnderWay_ = false;
+    // the key whose scene is being loaded, once the curtain has closed
+    LevelKeyData loadingKey_ = LevelKeyData::MergeLevel;
 };

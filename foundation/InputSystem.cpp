@@ -6,11 +6,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
+#include "platform/SortingOrders.h"
 
 namespace {
-
-// below every screen, so any of their buttons takes a press first
-constexpr int kTouchSurfaceSortingOrder = -100;
 
 // A direction wins when the swipe lies within about 25 degrees of it (50 for the longer diagonals).
 constexpr float kSwipeDotThreshold = 0.906f;
@@ -19,7 +17,7 @@ constexpr float kSwipeDotThreshold = 0.906f;
 
 InputSystem* InputSystem::CreateTouchSurface() {
     namespace ui = engine::ui::UIBuilder;
-    engine::GameObject* canvas = ui::ScreenCanvas("InputSystem", kTouchSurfaceSortingOrder);
+    engine::GameObject* canvas = ui::ScreenCanvas("InputSystem", platform::SortingOrders::TouchSurface);
     engine::ui::Image* surface = ui::Panel(ui::FullRect("TouchSurface", canvas->transform()), engine::Color::clear, false);
     surface->raycastTarget = true;
     ui::EnsureEventSystem();

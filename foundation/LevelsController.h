@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "foundation/MonoSingleton.h"
 
 // Maps level keys to scenes and swaps the level scene that sits on top of the main scene.

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "engine/core/Event.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "foundation/ISaveLoad.h"
 
 // One value of a save record. Setting a different value saves the record it is bound to and

@@ -10,9 +10,16 @@ void VisibleCatcher::Awake() {
 }
 
 void VisibleCatcher::LateUpdate() {
+    const std::vector<engine::MeshRenderer*> renderers = includeChildren
+                                                             ? gameObject()->GetComponentsInChildren<engine::MeshRenderer>()
+                                                             : gameObject()->GetComponents<engine::MeshRenderer>();
     bool visible = false;
-    for (const engine::MeshRenderer* renderer : gameObject()->GetComponents<engine::MeshRenderer>())
-        visible = visible || engine::IsVisibleToAnyCamera(*renderer);
+    for (const engine::MeshRenderer* renderer : renderers) {
+        if (engine::IsVisibleToAnyCamera(*renderer)) {
+            visible = true;
+            break;
+        }
+    }
     if (visible == visible_) return;
     visible_ = visible;
     // changes before it is armed pass unannounced

@@ -7,6 +7,9 @@
 class VisibleCatcher : public engine::Component {
 public:
     float startWorkTimeout = 2.0f;
+    // also the renderers below it: a character's catcher sits on the holder of a model that is
+    // put together after the catcher starts
+    bool includeChildren = false;
 
     engine::Event<> OnVisible;
     engine::Event<> OnInvisible;

@@ -21,14 +21,15 @@ public:
     virtual void ShowPage(const std::string& title, const std::string& address) = 0;
 };
 
-// Nobody watches: every advertisement ends with the configured result; views and pages are only logged.
+// Nobody watches: every advertisement ends with the configured result and views show nothing; a
+// page still opens as its in-game panel, which a script can close.
 class HeadlessAdPresenter : public AdPresenter {
 public:
     explicit HeadlessAdPresenter(int result) : result_(result) {}
     void ShowAd(const std::string&, const std::string&, std::function<void(int)> done) override { done(result_); }
     void ShowView(const std::string&, const std::string&, engine::ui::RectTransform*) override {}
     void HideView(const std::string&) override {}
-    void ShowPage(const std::string&, const std::string&) override {}
+    void ShowPage(const std::string& title, const std::string& address) override;
 
 private:
     int result_;

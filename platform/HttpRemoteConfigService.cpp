@@ -18,16 +18,16 @@ nlohmann::json Parsed(const std::map<std::string, std::string>& values, const st
 
 }  // namespace
 
-void HttpRemoteConfigService::Fetch(std::function<void(bool ok)> done) {
+void HttpRemoteConfigService::Fetch() {
     engine::Http* http = engine::Http::Current();
     if (url_.empty() || !http) {
-        waiting_.push_back({nullptr, std::move(done)});
+        waiting_.push_back(nullptr);
         return;
     }
     engine::HttpRequest request;
     request.url = url_ + (url_.find('?') == std::string::npos ? "?" : "&") + "environment=" + environmentId_;
     request.timeoutSeconds = 10.0;
-    waiting_.push_back({http->Send(std::move(request)), std::move(done)});
+    waiting_.push_back(http->Send(std::move(request)));
 }
 
 bool HttpRemoteConfigService::ApplyFetched(const std::string& body) {
@@ -41,17 +41,17 @@ bool HttpRemoteConfigService::ApplyFetched(const std::string& body) {
 void HttpRemoteConfigService::Poll() {
     std::vector<Waiting> ended;
     for (auto it = waiting_.begin(); it != waiting_.end();) {
-        if (!it->operation || it->operation->isDone) {
+        if (!*it || (*it)->isDone) {
             ended.push_back(std::move(*it));
             it = waiting_.erase(it);
         } else {
             ++it;
         }
     }
-    for (Waiting& w : ended) {
-        bool ok = w.operation && w.operation->result == engine::HttpResult::Success && ApplyFetched(w.operation->body);
-        if (w.operation && !ok) engine::Log::Warning("remote configuration fetch failed: " + w.operation->error);
-        if (w.done) w.done(ok);
+    for (const Waiting& operation : ended) {
+        const bool ok = operation && operation->result == engine::HttpResult::Success && ApplyFetched(operation->body);
+        if (operation && !ok) engine::Log::Warning("remote configuration fetch failed: " + operation->error);
+        OnFetchCompleted.Invoke(ok);
     }
 }
 

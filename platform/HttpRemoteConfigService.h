@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,7 +20,8 @@ public:
         : environmentId_(std::move(environmentId)), url_(std::move(url)) {}
 
     std::string EnvironmentId() const override { return environmentId_; }
-    void Fetch(std::function<void(bool ok)> done) override;
+    void SetEnvironmentId(const std::string& environmentId) override { environmentId_ = environmentId; }
+    void Fetch() override;
     bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
     std::string GetString(const std::string& key, const std::string& fallback) const override;
     int GetInt(const std::string& key, int fallback) const override;
@@ -30,14 +30,12 @@ public:
 
     // Takes the values of a fetched JSON object; false (values kept) when it is not one.
     bool ApplyFetched(const std::string& body);
-    // Runs the callbacks of fetches that have ended (called once per frame).
+    // Reports the fetches that have ended (called once per frame).
     void Poll();
 
 private:
-    struct Waiting {
-        std::shared_ptr<engine::HttpOperation> operation;  // null: failed before sending
-        std::function<void(bool)> done;
-    };
+    // a fetch under way; null when it failed before sending
+    using Waiting = std::shared_ptr<engine::HttpOperation>;
 
     std::string environmentId_;
     std::string url_;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -27,6 +28,37 @@ const char* PageName(PublisherSdk::Page page) {
     return "web";
 }
 
+// what the player reads at the top of the page
+const char* PageTitle(PublisherSdk::Page page) {
+    switch (page) {
+        case PublisherSdk::Page::Feedback: return "意见反馈";
+        case PublisherSdk::Page::Web: return "网页";
+        case PublisherSdk::Page::PrivacyPolicy: return "隐私政策";
+        case PublisherSdk::Page::UserAgreement: return "用户协议";
+        case PublisherSdk::Page::MoreGames: return "更多游戏";
+    }
+    return "网页";
+}
+
+// The player's identifier at the publisher: made once for the save folder and kept in a file there,
+// the way a real SDK keeps the identifier its server gave the device. Without a folder it lasts the run.
+std::string StoredUserId(const std::string& saveDir) {
+    const std::filesystem::path file = saveDir.empty() ? std::filesystem::path() : std::filesystem::path(saveDir) / kUserIdFile;
+    if (!file.empty()) {
+        std::ifstream in(file);
+        std::string id;
+        if (std::getline(in, id) && !id.empty()) return id;
+    }
+    std::random_device device;
+    const std::string id = std::to_string(std::uniform_int_distribution<long long>(1'000'000'000LL, 9'999'999'999LL)(device));
+    if (!file.empty()) {
+        std::ofstream out(file);
+        out << id << "\n";
+        if (!out) engine::Log::Warning("cannot keep the publisher's user identifier in " + file.string());
+    }
+    return id;
+}
+
 }  // namespace
 
 int HeadlessAdResult(const std::string& outcome) {
@@ -39,6 +71,7 @@ LocalPublisherSdk::LocalPublisherSdk(PlatformSettings settings, std::string data
                                      std::unique_ptr<AdPresenter> presenter)
     : settings_(std::move(settings)),
       dataDir_(std::move(dataDir)),
+      userId_(settings_.userId.empty() ? StoredUserId(saveDir) : settings_.userId),
       statistics_(saveDir.empty() ? "" : (std::filesystem::path(saveDir) / "statistics.jsonl").string()),
       presenter_(presenter ? std::move(presenter)
                            : std::make_unique<HeadlessAdPresenter>(HeadlessAdResult(settings_.headlessAdOutcome))) {}
@@ -125,7 +158,7 @@ void LocalPublisherSdk::LevelFail(const std::string& level, const std::string& t
 void LocalPublisherSdk::OpenPage(Page page, const std::string& address) {
     const std::string shown = address.empty() ? Lookup(settings_.pages, PageName(page), "") : address;
     engine::Log::Info(std::string("page ") + PageName(page) + ": " + shown);
-    presenter_->ShowPage(PageName(page), shown);
+    presenter_->ShowPage(PageTitle(page), shown);
 }
 
 void LocalPublisherSdk::OpenExitDialog() { engine::Log::Info("the publisher's exit dialog opens"); }

@@ -27,7 +27,8 @@ public:
     std::string GetGameParamValue(const std::string& name, const std::string& fallback) const override;
     std::string ReadPackagedFile(const std::string& name) const override;
     std::string AppId() const override { return settings_.appId; }
-    std::string UserId() const override { return settings_.userId; }
+    // the settings' identifier, else one made for the save folder and kept there
+    std::string UserId() const override { return userId_; }
 
     bool HasAdService() const override { return settings_.hasAdService; }
     bool IsAdReady(const std::string& position) const override;
@@ -60,11 +61,15 @@ private:
 
     PlatformSettings settings_;
     std::string dataDir_;
+    std::string userId_;
     JsonLinesFile statistics_;
     std::unique_ptr<AdPresenter> presenter_;
     std::vector<std::function<void()>> pending_;
     std::set<std::string> openViews_;
 };
+
+// the save folder's file with the stand-in's user identifier
+inline constexpr const char* kUserIdFile = "publisher-user-id";
 
 // The result a headless advertisement ends with for an outcome text ("watch", "close", "unready").
 int HeadlessAdResult(const std::string& outcome);

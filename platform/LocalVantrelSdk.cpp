@@ -1,25 +1,12 @@
 #include "platform/LocalVantrelSdk.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/text/Format.h"
 
 namespace platform {
-
-namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) return "";
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 LocalVantrelSdk::LocalVantrelSdk(const PlatformSettings& settings, const std::string& dataDir,
                                  const std::string& saveDir, Clock clock)
@@ -27,21 +14,25 @@ LocalVantrelSdk::LocalVantrelSdk(const PlatformSettings& settings, const std::st
       language_(settings.language),
       clock_(clock ? std::move(clock) : Clock([] { return static_cast<double>(engine::Time::realtimeSinceStartup()); })),
       analytics_(saveDir.empty() ? "" : (std::filesystem::path(saveDir) / "analytics.jsonl").string()) {
-    const std::filesystem::path textsFile = std::filesystem::path(dataDir) / "localization" / (language_ + ".json");
-    try {
-        const nlohmann::json texts = nlohmann::json::parse(ReadText(textsFile));
-        for (auto it = texts.begin(); it != texts.end(); ++it)
-            if (it.value().is_string()) texts_[it.key()] = it.value().get<std::string>();
-    } catch (const nlohmann::json::exception& e) {
-        loadError_ = textsFile.string() + ": " + e.what();
-        engine::Log::Error(loadError_ + "; texts show their keys");
+    // the settings allow plain file names only, so both files lie in the data folder
+    const std::string textsFile = (std::filesystem::path(dataDir) / "localization" / (language_ + ".json")).string();
+    std::string error;
+    const std::string textsJson = engine::ReadTextFile(textsFile, error);
+    if (!error.empty()) {
+        loadError_ = error;
+    } else {
+        try {
+            const nlohmann::json texts = nlohmann::json::parse(textsJson);
+            for (auto it = texts.begin(); it != texts.end(); ++it)
+                if (it.value().is_string()) texts_[it.key()] = it.value().get<std::string>();
+        } catch (const nlohmann::json::exception& e) {
+            loadError_ = textsFile + ": " + e.what();
+        }
     }
+    if (!loadError_.empty()) engine::Log::Error(loadError_ + "; texts show their keys");
     if (!settings.gameConfigFile.empty()) {
-        const std::filesystem::path config = std::filesystem::path(settings.gameConfigFile).is_absolute()
-                                                 ? std::filesystem::path(settings.gameConfigFile)
-                                                 : std::filesystem::path(dataDir) / settings.gameConfigFile;
-        gameConfigText_ = ReadText(config);
-        if (gameConfigText_.empty()) engine::Log::Warning("publisher game configuration " + config.string() + " is empty or missing");
+        gameConfigText_ = engine::ReadTextFile((std::filesystem::path(dataDir) / settings.gameConfigFile).string(), error);
+        if (!error.empty()) engine::Log::Warning("publisher game configuration: " + error);
     }
 }
 

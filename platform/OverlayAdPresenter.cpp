@@ -5,16 +5,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "platform/AdCard.h"
+#include "platform/PagePanel.h"
+#include "platform/PublisherLook.h"
+#include "platform/SortingOrders.h"
 
 namespace platform {
 
 namespace w = engine::ui::UIBuilder;
 
 namespace {
-
-const engine::Color kShade{0.05f, 0.07f, 0.12f, 0.92f};
-const engine::Color kFrame{1.0f, 0.85f, 0.3f, 0.95f};
-const engine::Color kCloseButton{0.85f, 0.3f, 0.3f, 1.0f};
 
 std::string CountdownText(float seconds) {
     return "广告剩余 " + std::to_string(static_cast<int>(std::ceil(std::max(seconds, 0.0f)))) + " 秒";
@@ -38,7 +38,7 @@ void RewardedAdOverlay::End(int result) {
 
 engine::Transform* OverlayAdPresenter::Root() {
     if (!root_) {
-        engine::GameObject* canvas = w::ScreenCanvas("PublisherOverlay", 1000);
+        engine::GameObject* canvas = w::ScreenCanvas("PublisherOverlay", SortingOrders::Advertisements);
         engine::DontDestroyOnLoad(canvas);
         root_ = canvas;
     }
@@ -53,15 +53,15 @@ void OverlayAdPresenter::ShowAd(const std::string& position, const std::string& 
     }
     engine::BuildScope scope;
     engine::ui::RectTransform* panel = w::FullRect("RewardedAd " + position, Root());
-    w::Panel(panel, kShade, false);
+    w::Panel(panel, PublisherLook::Shade, false);
     auto* overlay = panel->gameObject()->AddComponent<RewardedAdOverlay>();
     overlay->secondsLeft = rewardedSeconds_;
     overlay->done = std::move(done);
-    w::Label(w::Rect("Title", panel, {0.5f, 0.62f}, {0.5f, 0.62f}, {900, 160}), "视频广告", 96, kFrame);
+    w::Label(w::Rect("Title", panel, {0.5f, 0.62f}, {0.5f, 0.62f}, {900, 160}), "视频广告", w::TextSize::Title, PublisherLook::Title);
     overlay->countdown = w::Label(w::Rect("Countdown", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 120}),
-                                  CountdownText(rewardedSeconds_), 64);
+                                  CountdownText(rewardedSeconds_), w::TextSize::Body);
     engine::Ref<RewardedAdOverlay> ref(overlay);
-    w::MakeButton(w::Rect("Close", panel, {0.5f, 0.3f}, {0.5f, 0.3f}, {420, 140}), "关闭", kCloseButton, [ref] {
+    w::MakeButton(w::Rect("Close", panel, {0.5f, 0.3f}, {0.5f, 0.3f}, {420, 140}), "关闭", PublisherLook::CloseButton, [ref] {
         if (ref) ref->CloseEarly();
     });
 }
@@ -69,22 +69,19 @@ void OverlayAdPresenter::ShowAd(const std::string& position, const std::string& 
 void OverlayAdPresenter::ShowView(const std::string& position, const std::string& kind, engine::ui::RectTransform* area) {
     HideView(position);
     engine::BuildScope scope;
-    engine::ui::RectTransform* frame = nullptr;
+    engine::ui::RectTransform* place = nullptr;
     if (area) {
-        frame = w::FullRect("View " + position, area);
+        place = w::FullRect("View " + position, area);
     } else if (kind == "banner") {
-        frame = w::Rect("View " + position, Root(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0, 150});
-        frame->SetAnchoredPosition({0, 75});
+        place = w::Rect("View " + position, Root(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0, 150});
+        place->SetAnchoredPosition({0, 75});
     } else if (kind == "push") {
-        frame = w::Placed("View " + position, Root(), {1.0f, 0.5f}, {220, 320}, {-130, 0});
+        place = w::Placed("View " + position, Root(), {1.0f, 0.5f}, {220, 320}, {-130, 0});
     } else {
-        frame = w::Placed("View " + position, Root(), {0.5f, 0.0f}, {900, 300}, {0, 400});
+        place = w::Placed("View " + position, Root(), {0.5f, 0.0f}, {900, 300}, {0, 400});
     }
-    w::Panel(frame, kFrame);
-    engine::ui::RectTransform* inner = w::Rect("Inner", frame, {0, 0}, {1, 1}, {-16, -16});
-    w::Panel(inner, kShade);
-    w::Label(w::FullRect("Label", inner), kind + " 广告位 · " + position, 36);
-    views_[position] = frame->gameObject();
+    BuildAdCard(place, kind == "push" ? AdCardShape::Tall : AdCardShape::Wide);
+    views_[position] = place->gameObject();
 }
 
 void OverlayAdPresenter::HideView(const std::string& position) {
@@ -94,16 +91,6 @@ void OverlayAdPresenter::HideView(const std::string& position) {
     views_.erase(it);
 }
 
-void OverlayAdPresenter::ShowPage(const std::string& title, const std::string& address) {
-    engine::BuildScope scope;
-    engine::ui::RectTransform* panel = w::FullRect("Page " + title, Root());
-    w::Panel(panel, kShade, false);
-    w::Label(w::Rect("Title", panel, {0.5f, 0.7f}, {0.5f, 0.7f}, {900, 140}), title, 72, kFrame);
-    w::Label(w::Rect("Address", panel, {0.5f, 0.55f}, {0.5f, 0.55f}, {980, 200}), address, 40);
-    engine::Ref<engine::GameObject> page(panel->gameObject());
-    w::MakeButton(w::Rect("Close", panel, {0.5f, 0.3f}, {0.5f, 0.3f}, {420, 140}), "关闭", kCloseButton, [page] {
-        if (page) engine::Destroy(page.Get());
-    });
-}
+void OverlayAdPresenter::ShowPage(const std::string& title, const std::string& address) { OpenPagePanel(title, address); }
 
 }  // namespace platform

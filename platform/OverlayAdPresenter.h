@@ -31,7 +31,7 @@ private:
 };
 
 // Draws what the publisher's SDK would draw in the window: rewarded advertisements with a countdown,
-// framed placeholders for banner, native and push views, and pages with their address.
+// advertisement cards for banner, native and push views, and pages with their address.
 class OverlayAdPresenter : public AdPresenter {
 public:
     explicit OverlayAdPresenter(float rewardedSeconds) : rewardedSeconds_(rewardedSeconds) {}

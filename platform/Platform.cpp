@@ -1,7 +1,5 @@
 #include "platform/Platform.h"
 
-#include <cstdlib>
-
 #include "engine/core/Engine.h"
 
 namespace platform {
@@ -42,7 +40,9 @@ LocalPlatform::LocalPlatform(engine::Engine& engine, const PlatformSettings& set
       remoteConfig_(settings.remoteConfigEnvironment, settings.remoteConfigUrl) {
     pumped = this;
     engine.AddSystem<LocalPlatformPump>(pumped);
-    SetCurrent({&vantrel_, &publisher_, &remoteConfig_, &tuner_, &haptics_});
+    // without an address there is no remote-configuration service to ask
+    RemoteConfigService* remoteConfig = settings.remoteConfigUrl.empty() ? nullptr : &remoteConfig_;
+    SetCurrent({&vantrel_, &publisher_, remoteConfig, &tuner_, &haptics_});
 }
 
 LocalPlatform::~LocalPlatform() {
@@ -53,11 +53,6 @@ LocalPlatform::~LocalPlatform() {
 void LocalPlatform::Poll() {
     publisher_.Poll();
     remoteConfig_.Poll();
-}
-
-std::string DefaultDataDir() {
-    if (const char* dir = std::getenv("BB_DATA_DIR"); dir && *dir) return dir;
-    return std::string(BB_SOURCE_DIR) + "/data";
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/AdPresenter.h"
+#include "platform/DataFolder.h"
 #include "platform/Haptics.h"
 #include "platform/HttpRemoteConfigService.h"
 #include "platform/LocalPerformanceTuner.h"
@@ -55,8 +56,5 @@ private:
     LocalPerformanceTuner tuner_;
     LoggedHaptics haptics_;
 };
-
-// The data folder: $BB_DATA_DIR, else the source tree's data/.
-std::string DefaultDataDir();
 
 }  // namespace platform

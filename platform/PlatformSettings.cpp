@@ -1,16 +1,20 @@
 #include "platform/PlatformSettings.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/text/Format.h"
 
 namespace platform {
 
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr std::size_t kMostSettingsBytes = 1024 * 1024;
 
 // Reads the members a settings file holds onto the settings; the first wrong member is the error.
 class SettingsReader {
@@ -20,9 +24,10 @@ public:
     std::string Read(const Json& root, PlatformSettings& s) {
         if (!root.is_object()) return Fail("", "must be a JSON object");
         Text(root, "vantrelAppKey", s.vantrelAppKey);
-        Number(root, "vantrelInitDelay", s.vantrelInitDelay);
-        Text(root, "language", s.language);
-        Text(root, "gameConfigFile", s.gameConfigFile);
+        Seconds(root, "vantrelInitDelay", s.vantrelInitDelay);
+        // both name files of the data folder: plain names only, never a path out of it
+        FileName(root, "language", s.language, false);
+        FileName(root, "gameConfigFile", s.gameConfigFile, true);
         Text(root, "channel", s.channel);
         Text(root, "appId", s.appId);
         Text(root, "userId", s.userId);
@@ -31,7 +36,7 @@ public:
         Text(root, "headlessAdOutcome", s.headlessAdOutcome);
         if (error_.empty() && !IsHeadlessAdOutcome(s.headlessAdOutcome))
             Fail("headlessAdOutcome", "must be \"watch\", \"close\" or \"unready\"");
-        Number(root, "rewardedAdSeconds", s.rewardedAdSeconds);
+        Seconds(root, "rewardedAdSeconds", s.rewardedAdSeconds);
         if (root.contains("defaultPosition")) Position(root["defaultPosition"], "defaultPosition", s.defaultPosition);
         if (root.contains("positions")) {
             const Json& positions = root["positions"];
@@ -65,15 +70,32 @@ private:
         if (!o[key].is_boolean()) Fail(path + key, "must be true or false");
         else out = o[key].get<bool>();
     }
-    void Number(const Json& o, const char* key, float& out) {
+    void FileName(const Json& o, const char* key, std::string& out, bool mayBeEmpty) {
+        std::string name = out;
+        Text(o, key, name);
+        if (!error_.empty()) return;
+        if (name.empty() ? !mayBeEmpty : !IsPlainFileName(name)) {
+            Fail(key, "must be a plain file name of the data folder, not '" + engine::PrintableExcerpt(name) + "'");
+            return;
+        }
+        out = name;
+    }
+    // a length of time: a number of seconds, never negative, that a float holds
+    void Seconds(const Json& o, const char* key, float& out) {
         if (!error_.empty() || !o.contains(key)) return;
-        if (!o[key].is_number()) Fail(key, "must be a number");
-        else out = o[key].get<float>();
+        const Json& value = o[key];
+        const double seconds = value.is_number() ? value.get<double>() : -1.0;
+        if (!(seconds >= 0.0 && seconds <= std::numeric_limits<float>::max()))
+            Fail(key, "must be a number of seconds of at least 0 (and at most 3.4e38)");
+        else out = static_cast<float>(seconds);
     }
     void Whole(const Json& o, const char* key, int& out, const std::string& path) {
         if (!error_.empty() || !o.contains(key)) return;
-        if (!o[key].is_number_integer()) Fail(path + key, "must be a whole number");
-        else out = o[key].get<int>();
+        const Json& value = o[key];
+        const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                          : value.is_number_integer() && value.get<std::int64_t>() >= 0;
+        if (!fits) Fail(path + key, "must be a whole number from 0 to 2147483647");
+        else out = value.get<int>();
     }
     void Position(const Json& o, const std::string& path, AdPositionSettings& out) {
         if (!error_.empty()) return;
@@ -111,14 +133,14 @@ private:
 
 // Reads one settings file onto the settings; "" when fine.
 std::string ReadFile(const std::filesystem::path& path, PlatformSettings& settings) {
-    std::ifstream in(path);
-    if (!in) return path.string() + ": cannot be read";
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string error;
+    const std::string text = engine::ReadTextFile(path.string(), error, kMostSettingsBytes);
+    if (!error.empty()) return error;
     Json root;
     try {
-        root = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+        root = Json::parse(text);
+    } catch (const Json::exception& e) {
+        // syntax, and numbers beyond a double (out_of_range), which the parser throws too
         return path.string() + ": malformed JSON (" + e.what() + ")";
     }
     return SettingsReader(path.string()).Read(root, settings);
@@ -132,6 +154,13 @@ const AdPositionSettings& PlatformSettings::Position(const std::string& name) co
 }
 
 bool IsHeadlessAdOutcome(const std::string& text) { return text == "watch" || text == "close" || text == "unready"; }
+
+bool IsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (const char c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
+}
 
 PlatformSettingsResult LoadPlatformSettings(const std::string& dataDir, const std::string& saveDir,
                                             const PlatformOverrides& overrides) {

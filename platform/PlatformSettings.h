@@ -19,13 +19,13 @@ struct PlatformSettings {
     // international publisher
     std::string vantrelAppKey;
     float vantrelInitDelay = 0.5f;  // seconds until the SDK reports itself initialised
-    std::string language = "zh";
-    std::string gameConfigFile;     // the publisher's game configuration; empty: none
+    std::string language = "zh";    // data/localization/<language>.json
+    std::string gameConfigFile;     // the publisher's game configuration, a file of the data folder; empty: none
 
     // Chinese publisher
     std::string channel;
     std::string appId;
-    std::string userId;
+    std::string userId;  // empty: the stand-in makes one for the save folder
     bool hasAdService = true;
     bool supportsExitDialog = false;
     // what an advertisement does when nobody can watch it: "watch", "close" or "unready"
@@ -65,5 +65,7 @@ PlatformSettingsResult LoadPlatformSettings(const std::string& dataDir, const st
 
 // Whether the text is one of the outcomes an unwatched advertisement can have.
 bool IsHeadlessAdOutcome(const std::string& text);
+// A file name with no folder in it ("zh.json", not "../x" or "/etc/x").
+bool IsPlainFileName(const std::string& name);
 
 }  // namespace platform

@@ -23,6 +23,12 @@ void LeagueController::CalculateLeagueEnum() {
         LeagueForPoints(DataHolder::Instance()->leagueValuesData, GetCurLeagueValue(), curLeagueValueEnum);
 }
 
+LeagueValuesData::LeagueEnum LeagueController::CurrentLeague(const LeagueValuesData& table) {
+    if (const LeagueController* controller = Instance()) return controller->curLeagueValueEnum;
+    if (!SLS::Ready()) return LeagueValuesData::LeagueEnum::Bronze1;
+    return LeagueForPoints(table, SLS::Data().LeagueData.leagueValue.Value(), LeagueValuesData::LeagueEnum::Bronze1);
+}
+
 LeagueValuesData::LeagueEnum LeagueController::LeagueForPoints(const LeagueValuesData& table, int points,
                                                                LeagueValuesData::LeagueEnum current) {
     LeagueValuesData::LeagueEnum league = current;

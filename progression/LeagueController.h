@@ -18,6 +18,10 @@ public:
     // The current league becomes that of the last row whose threshold the points reach.
     void CalculateLeagueEnum();
 
+    // The league everything reads: the main scene's controller's, or, without one, the league that
+    // the stored points reach in the table (the first one before the save records are loaded).
+    static LeagueValuesData::LeagueEnum CurrentLeague(const LeagueValuesData& table);
+
     // The league of the last row whose threshold is at or below the points; current when no row qualifies.
     static LeagueValuesData::LeagueEnum LeagueForPoints(const LeagueValuesData& table, int points,
                                                         LeagueValuesData::LeagueEnum current);

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "engine/math/Color.h"
 
 // The league table: sixteen rows in ladder order, and the league points of one battle.

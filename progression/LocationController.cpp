@@ -4,7 +4,6 @@
 #include "engine/log/Log.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "foundation/DataHolder.h"
-#include "foundation/SaveLoadSystem.h"
 #include "progression/LeagueController.h"
 
 LevelsController::LevelKeyData LocationController::EnvironmentFor(LeagueValuesData::LeagueEnum league) const {
@@ -13,11 +12,7 @@ LevelsController::LevelKeyData LocationController::EnvironmentFor(LeagueValuesDa
 }
 
 LeagueValuesData::LeagueEnum LocationController::CurrentLeague() {
-    if (LeagueController* leagues = LeagueController::Instance()) return leagues->curLeagueValueEnum;
-    if (!SLS::Ready() || !DataHolder::Instance()) return LeagueValuesData::LeagueEnum::Bronze1;
-    return LeagueController::LeagueForPoints(DataHolder::Instance()->leagueValuesData,
-                                             SLS::Data().LeagueData.leagueValue.Value(),
-                                             LeagueValuesData::LeagueEnum::Bronze1);
+    return LeagueController::CurrentLeague(DataHolder::Instance()->leagueValuesData);
 }
 
 void LocationController::Start() {

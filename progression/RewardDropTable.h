@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "characters/ItemType.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "progression/LeagueValuesData.h"
 
 // The items battles drop, each from its league on; it also gates the bodies of generated enemies.

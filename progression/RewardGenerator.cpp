@@ -15,10 +15,7 @@
 const DataHolderAssets& RewardGenerator::Assets() const { return assets ? *assets : *DataHolder::Instance(); }
 
 RewardGenerator::LeagueEnum RewardGenerator::CurrentLeague() const {
-    if (const LeagueController* controller = LeagueController::Instance()) return controller->curLeagueValueEnum;
-    // without the main scene's controller the league follows the stored points
-    return LeagueController::LeagueForPoints(Assets().leagueValuesData, SLS::Data().LeagueData.leagueValue.Value(),
-                                             LeagueEnum::Bronze1);
+    return LeagueController::CurrentLeague(Assets().leagueValuesData);
 }
 
 std::vector<RewardGenerator::DropItemBattleCount> RewardGenerator::Lottery(const RewardDropTable& table,

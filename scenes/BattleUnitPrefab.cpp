@@ -65,7 +65,7 @@ engine::GameObject* BuildDamageText(engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::CreateWith<ui::RectTransform>("DamageText", parent);
     auto* rect = static_cast<ui::RectTransform*>(go->transform());
     rect->SetSizeDelta({220.0f, 90.0f});
-    auto* label = ui::UIBuilder::Label(rect, "", 64);
+    auto* label = ui::UIBuilder::Label(rect, "", ui::UIBuilder::TextSize::Body);
     label->alignment = ui::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     go->AddComponent<DamageText>()->text = label;

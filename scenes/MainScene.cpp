@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "arena/PassiveController.h"
+#include "arena/RaidsDataHolder.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -11,9 +12,12 @@
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SoundController.h"
 #include "platform/Platform.h"
+#include "progression/LeagueController.h"
 #include "scenes/MainSceneUI.h"
 #include "scenes/SceneCurtain.h"
 #include "scenes/SceneNames.h"
+#include "services/RemoteConfigHelper.h"
+#include "services/VantrelRemoteConfigHelper.h"
 
 namespace {
 
@@ -32,6 +36,17 @@ void AddLevelTable(LevelsController& levels) {
     };
 }
 
+// The current league for everything that reads it: rewards, enemies, end screens, environments.
+void AddLeagueController() { engine::GameObject::Create("LeagueController")->AddComponent<LeagueController>(); }
+
+// The remote tunables: the publisher's game configuration always, the remote-configuration service
+// only when the platform settings give it an address.
+void AddRemoteConfigLoaders() {
+    engine::GameObject* loaders = engine::GameObject::Create("RemoteConfig");
+    loaders->AddComponent<VantrelRemoteConfigHelper>();
+    if (platform::Current().remoteConfig) loaders->AddComponent<RemoteConfigHelper>();
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene&) {
@@ -40,6 +55,8 @@ void BuildMainScene(engine::Scene&) {
     auto* game = engine::GameObject::Create("GameController");
     AddLevelTable(*game->AddComponent<LevelsController>());
     game->AddComponent<GameC>()->targetFrameRate = 60;
+    AddLeagueController();
+    AddRemoteConfigLoaders();
 
     BuildSceneCurtain(mainSceneCurtain);
 
@@ -67,4 +84,5 @@ void BuildMainScene(engine::Scene&) {
         Passive::PassiveController::LoadTemplate(platform::DefaultDataDir() + "/passive_track.json", passiveError);
     passive->numOfAddGeneration = 10;
     if (!passiveError.empty()) engine::Log::Error(passiveError);
+    engine::GameObject::Create("RaidsDataHolder")->AddComponent<RaidsDataHolder>();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "edition/ButtonTixian.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,8 +17,12 @@
 #include "foundation/SettingsUI.h"
 #include "foundation/TutorialController.h"
 #include "foundation/TutorialItem.h"
+#include "arena/PassiveUI.h"
+#include "platform/SortingOrders.h"
 #include "scenes/EndScreensUI.h"
+#include "scenes/PassiveScreenUI.h"
 #include "scenes/SettingsScreenUI.h"
+#include "services/GlobalDate.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace {
@@ -27,9 +32,9 @@ using engine::Color;
 using engine::ui::RectTransform;
 
 // above the 3D view, below the advertisements (900) and the curtain (1000)
-constexpr int kMenuSortingOrder = 10;
 const Color kPlate{0.1f, 0.14f, 0.28f, 0.55f};
 const Color kHintPlate{1.0f, 0.97f, 0.88f, 0.92f};
+const Color kWithdrawRed = Color::FromHex("#E8423A");
 
 // The screens only show: touches go through them to the scene.
 using w::PassThrough;
@@ -54,7 +59,7 @@ Harlix::UI::CoinsUI* AddCoins(engine::Transform* canvas) {
     coin->sprite = engine::ui::Sprites::Coin();
     coin->type = engine::ui::Image::Type::Simple;
     RectTransform* number = w::Rect("CoinsText", plate, {0.3f, 0.0f}, {1.0f, 1.0f}, {-20, 0});
-    coins->coinsText = PassThrough(w::Label(number, "", 60));
+    coins->coinsText = PassThrough(w::Label(number, "", w::TextSize::Body));
     return coins;
 }
 
@@ -63,14 +68,14 @@ Harlix::UI::LevelUI* AddLevel(engine::Transform* canvas) {
     auto* level = AddScreen<Harlix::UI::LevelUI>("LevelUI", canvas, content);
     RectTransform* plate = w::Rect("LevelPlate", content, {0.5f, 0.93f}, {0.5f, 0.93f}, {420, 110});
     PassThrough(w::Panel(plate, kPlate));
-    level->levelText = PassThrough(w::Label(w::FullRect("LevelText", plate), "", 64));
+    level->levelText = PassThrough(w::Label(w::FullRect("LevelText", plate), "", w::TextSize::Body));
     level->levelFormat = "Level {0}";
     return level;
 }
 
 void AddFrameCounter(engine::Transform* canvas) {
     RectTransform* rect = w::Rect("FPSCounter", canvas, {0.93f, 0.975f}, {0.93f, 0.975f}, {120, 60});
-    rect->gameObject()->AddComponent<Harlix::UI::FPSCounter>()->counterText = PassThrough(w::Label(rect, "", 36));
+    rect->gameObject()->AddComponent<Harlix::UI::FPSCounter>()->counterText = PassThrough(w::Label(rect, "", w::TextSize::Small));
 }
 
 // The tap hint shown when a level opens: a soft plate with its text and a pulsing ring for the finger.
@@ -79,7 +84,7 @@ void AddTapHints(engine::Transform* canvas) {
     auto* controller = root->gameObject()->AddComponent<Harlix::UI::TutorialController>();
     RectTransform* hint = w::Rect("TapHint", root, {0.5f, 0.4f}, {0.5f, 0.4f}, {760, 130});
     PassThrough(w::Panel(hint, kHintPlate));
-    PassThrough(w::Label(w::Rect("Text", hint, {0.18f, 0.0f}, {1.0f, 1.0f}), "点击屏幕开始", 58, ScreenColors::DarkText))->outlineWidth = 0.0f;
+    PassThrough(w::Label(w::Rect("Text", hint, {0.18f, 0.0f}, {1.0f, 1.0f}), "点击屏幕开始", w::TextSize::Body, ScreenColors::DarkText));
     RectTransform* ring = w::Rect("Finger", hint, {0.1f, 0.5f}, {0.1f, 0.5f}, {96, 96});
     engine::ui::Image* circle = PassThrough(w::Panel(ring, Color::FromHex("#FFB437")));
     circle->sprite = engine::ui::Sprites::Ring();
@@ -90,10 +95,19 @@ void AddTapHints(engine::Transform* canvas) {
     controller->tutorialItems.emplace_back(hint->gameObject()->AddComponent<Harlix::UI::TutorialItem>());
 }
 
+// The withdrawal button of the red-packet channel, under the gear; it shows itself only while the
+// red packets are on and takes over its button's clicks.
+void AddWithdrawalButton(engine::Transform* canvas) {
+    if (GlobalDate::gameChannel != GlobalDate::Channel::OPPOSD) return;
+    RectTransform* rect = w::Rect("ButtonTixian", canvas, {0.9f, 0.85f}, {0.9f, 0.85f}, {190, 110});
+    w::MakeButton(rect, "提现", kWithdrawRed, [] {});
+    rect->gameObject()->AddComponent<HongbaoStarter::ButtonTixian>();
+}
+
 }  // namespace
 
 void BuildMainSceneUI() {
-    engine::GameObject* canvas = w::ScreenCanvas("MenuUI", kMenuSortingOrder);
+    engine::GameObject* canvas = w::ScreenCanvas("MenuUI", platform::SortingOrders::Screens);
     auto* menu = canvas->AddComponent<MenuUI>();
     // the end screens and the settings screen join the registry as they are built
     menu->coinsUI = AddCoins(canvas->transform());
@@ -101,5 +115,7 @@ void BuildMainSceneUI() {
     AddFrameCounter(canvas->transform());
     AddTapHints(canvas->transform());
     menu->settingsUI = BuildSettingsScreen(canvas->transform());
+    menu->passiveUI = BuildPassiveScreen(canvas->transform());
+    AddWithdrawalButton(canvas->transform());
     BuildEndScreens(*menu, canvas->transform());
 }

@@ -4,46 +4,83 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
+#include "merge/MergeSceneController.h"
+#include "scenes/MergeBarrel.h"
+#include "scenes/MergeScenePieces.h"
+#include "scenes/MergeShelves.h"
+#include "scenes/MergeTabs.h"
 
 namespace {
 
-engine::GameObject* AddModel(const std::string& name, std::shared_ptr<engine::Mesh> mesh, const engine::Color& color,
-                             const glm::vec3& position, bool castShadows, engine::Transform* parent) {
-    auto* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(position);
-    go->AddComponent<engine::MeshFilter>()->mesh = std::move(mesh);
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(engine::Material::Create(color));
-    renderer->castShadows = castShadows;
-    return go;
+using engine::Color;
+using engine::MeshShapes;
+using MergeScenePieces::Model;
+
+// where things stand: the camera looks down on the barrel, the shelves in front of it and the tabs
+const glm::vec3 kCameraPosition{0.0f, 8.5f, -6.5f};
+const glm::vec3 kCameraLooksAt{0.0f, 0.0f, 3.0f};
+const glm::vec3 kBarrel{0.0f, 0.0f, 4.5f};
+const glm::vec3 kShelf{0.0f, 0.5f, -1.0f};
+// hidden things go below the bottom of the view (labels in the world show through the floor)
+const glm::vec3 kShelfHidden{0.0f, -1.5f, -5.5f};
+const glm::vec3 kTabs{0.0f, 0.2f, -2.4f};
+const glm::vec3 kTabsHidden{0.0f, -1.5f, -6.0f};
+
+// the physics layers of the scene's colliders
+void NameLayers() {
+    engine::LayerMask::SetLayerName(8, "Cell");
+    engine::LayerMask::SetLayerName(9, "Ground");
+    engine::LayerMask::SetLayerName(10, "Strip");
+}
+
+// the shelves' tuning, read for a portrait phone: three cells across, a quick but soft follow
+std::shared_ptr<InventorySettings> ShelfSettings() {
+    auto settings = std::make_shared<InventorySettings>();
+    settings->distanceBetweenCells = 1.7f;
+    settings->moveDeadZone = 0.05f;
+    settings->moveOffset = {0.0f, 0.0f, 0.0f};
+    settings->inventoryMoveSmooth = 0.018f;
+    settings->inventoryHideTime = 0.3f;
+    settings->cellMask = engine::LayerMask::GetMask({"Cell"});
+    return settings;
+}
+
+void BuildEnvironment() {
+    engine::Transform* root = engine::GameObject::Create("Environment")->transform();
+    // a pale, slightly tinted floor with a soft back wall
+    Model("Floor", MeshShapes::RoundedBox({9.0f, 0.6f, 14.0f}, 0.25f), Color(0.8f, 0.93f, 0.82f), {0.0f, -0.3f, 2.0f}, root);
+    Model("Backdrop", MeshShapes::RoundedBox({9.0f, 2.4f, 0.6f}, 0.25f), Color(0.96f, 0.84f, 0.76f), {0.0f, 0.9f, 9.0f}, root);
+    // soft toy-like props at the edges, each with its shadow
+    Model("Crate", MeshShapes::RoundedBox({1.0f, 1.0f, 1.0f}, 0.18f), Color(0.98f, 0.72f, 0.36f), {-2.6f, 0.5f, 7.0f}, root, true);
+    Model("Ball", MeshShapes::Sphere(0.5f), Color(0.45f, 0.7f, 1.0f), {2.6f, 0.5f, 6.8f}, root, true);
+    auto* sun = engine::GameObject::Create("Directional Light", root);
+    sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun->AddComponent<engine::Light>();
 }
 
 }  // namespace
 
 void BuildMergeScene(engine::Scene&) {
-    using engine::MeshShapes;
-    auto* environment = engine::GameObject::Create("Environment");
-    engine::Transform* root = environment->transform();
+    NameLayers();
+    // the level's view of the main camera
+    if (engine::Camera* camera = engine::Camera::main()) {
+        camera->transform()->SetPosition(kCameraPosition);
+        camera->transform()->LookAt(kCameraLooksAt);
+    }
+    BuildEnvironment();
+    MergeBarrel::Parts barrel = MergeBarrel::Build(kBarrel);
 
-    // a pale, slightly tinted floor with a soft back wall
-    AddModel("Floor", MeshShapes::RoundedBox({9.0f, 0.6f, 14.0f}, 0.25f), engine::Color(0.8f, 0.93f, 0.82f), {0.0f, -0.3f, 2.0f},
-             false, root);
-    AddModel("Backdrop", MeshShapes::RoundedBox({9.0f, 2.4f, 0.6f}, 0.25f), engine::Color(0.96f, 0.84f, 0.76f), {0.0f, 0.9f, 9.0f},
-             false, root);
-
-    // soft toy-like props at the edges, each with its shadow
-    AddModel("Crate", MeshShapes::RoundedBox({1.0f, 1.0f, 1.0f}, 0.18f), engine::Color(0.98f, 0.72f, 0.36f), {-2.3f, 0.5f, 6.0f},
-             true, root);
-    AddModel("Ball", MeshShapes::Sphere(0.5f), engine::Color(0.45f, 0.7f, 1.0f), {2.4f, 0.5f, 5.5f}, true, root);
-    AddModel("Drum", MeshShapes::Cylinder(0.45f, 0.9f), engine::Color(1.0f, 0.5f, 0.55f), {-1.9f, 0.45f, 1.2f}, true, root);
-    AddModel("Post", MeshShapes::Capsule(0.3f, 1.4f), engine::Color(0.62f, 0.85f, 0.45f), {2.0f, 0.7f, 1.8f}, true, root);
-
-    auto* sun = engine::GameObject::Create("Directional Light", root);
-    sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun->AddComponent<engine::Light>();
+    const auto settings = ShelfSettings();
+    const MergeShelves::Places shelf{kShelf, kShelfHidden, barrel.mouth};
+    auto* controller = engine::GameObject::Create("MergeSceneController")->AddComponent<MergeSceneController>();
+    controller->itemsInventory = MergeShelves::BuildItemsShelf(settings, shelf);
+    controller->charactersInventory = MergeShelves::BuildCharactersShelf(settings, shelf);
+    controller->mythicCharactersInventory = MergeShelves::BuildMythicShelf(settings, shelf);
+    controller->changeInventory = BuildShelfSwitch(kTabs, kTabsHidden);
+    controller->barrelRayCatcher = barrel.rayCatcher;
 }

@@ -1,5 +1,5 @@
 #pragma once
 #include "engine/scene/Scene.h"
 
-// The merge level: for now its floor, backdrop and light, so the level shows something to play on.
+// The merge level: the barrel, the three shelves in front of it and the tabs that switch them.
 void BuildMergeScene(engine::Scene& scene);

@@ -12,6 +12,7 @@
 #include "foundation/FaderBlackScreenAnimation.h"
 #include "foundation/FaderBottleAnimation.h"
 #include "foundation/SceneFaderContoller.h"
+#include "platform/SortingOrders.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ using engine::Transform;
 using engine::ui::CanvasGroup;
 using engine::ui::Image;
 using engine::ui::RectTransform;
-
-constexpr int kCurtainSortingOrder = 1000;
 
 // a rectangle of the given size, centred on a point given as a share of the parent
 RectTransform* Box(const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 size) {
@@ -37,18 +36,30 @@ Image* Paint(RectTransform* rect, const Color& colour, bool rounded = true) {
 
 CanvasGroup* LoadingLabel(Transform* parent) {
     RectTransform* label = Box("LoadingText", parent, {0.5f, 0.18f}, {700.0f, 110.0f});
-    w::PassThrough(w::Label(label, "正在加载", 64))->outlineWidth = 4.0f;
+    w::PassThrough(w::Label(label, "正在加载", w::TextSize::Body));
     return label->gameObject()->AddComponent<CanvasGroup>();
 }
 
-// A toy bottle: body, neck and cap, in one colour with a light band.
+// A toy bottle: a rounded body under a domed shoulder, the neck and the cap, with a glint of light
+// down its left side. It grows about the middle of its body, which is tall and wide enough that
+// at the covering scale the body alone fills the screen wherever the bottle stands.
 CanvasGroup* Bottle(Transform* parent, glm::vec2 anchor, const Color& colour) {
-    RectTransform* bottle = Box("Bottle", parent, anchor, {220.0f, 420.0f});
-    Paint(Box("Body", bottle, {0.5f, 0.38f}, {220.0f, 320.0f}), colour);
-    Paint(Box("Band", bottle, {0.5f, 0.4f}, {220.0f, 90.0f}), Color(1.0f, 1.0f, 1.0f, 0.85f), false);
-    Paint(Box("Neck", bottle, {0.5f, 0.86f}, {90.0f, 90.0f}), colour);
-    Paint(Box("Cap", bottle, {0.5f, 0.97f}, {110.0f, 40.0f}), Color(0.95f, 0.3f, 0.25f));
+    RectTransform* bottle = Box("Bottle", parent, anchor, {240.0f, 380.0f});
+    // the dome's lower half hides behind the flat body, so the two join without a seam
+    Paint(w::Placed("Shoulder", bottle, {0.5f, 1.0f}, {240.0f, 170.0f}, {0.0f, 0.0f}), colour, false)->sprite =
+        engine::ui::Sprites::Circle();
+    Paint(w::FullRect("Body", bottle), colour, false);
+    Paint(w::Placed("Neck", bottle, {0.5f, 1.0f}, {92.0f, 120.0f}, {0.0f, 110.0f}), Color(colour.r * 0.85f, colour.g * 0.85f, colour.b * 0.85f));
+    Paint(w::Placed("Cap", bottle, {0.5f, 1.0f}, {118.0f, 48.0f}, {0.0f, 176.0f}), Color(0.95f, 0.3f, 0.25f));
+    Paint(w::Placed("Glint", bottle, {0.0f, 0.5f}, {26.0f, 290.0f}, {38.0f, 10.0f}), Color(1.0f, 1.0f, 1.0f, 0.4f));
     return bottle->gameObject()->AddComponent<CanvasGroup>();
+}
+
+// A jar of the row under the logo: a round-shouldered glass with a white lid.
+void Jar(Transform* parent, glm::vec2 anchor, const Color& colour) {
+    RectTransform* jar = Box("Jar", parent, anchor, {104.0f, 112.0f});
+    Paint(w::FullRect("Glass", jar), colour);
+    Paint(w::Placed("Lid", jar, {0.5f, 1.0f}, {116.0f, 30.0f}, {0.0f, 6.0f}), Color(1.0f, 1.0f, 1.0f, 0.95f));
 }
 
 void BuildBlackScreenCurtain(Transform* parent) {
@@ -65,23 +76,24 @@ FaderBottleAnimation* BuildBottleCurtain(Transform* parent, glm::vec2 minMaxMove
     RectTransform* curtain = w::FullRect("BottleCurtain", parent);
     auto* animation = curtain->gameObject()->AddComponent<FaderBottleAnimation>();
     animation->minMaxMoveTime = minMaxMoveTime;
+    // the last bottle paints over the others: once grown, its colour is the closed curtain's
     const struct {
         glm::vec2 anchor;
         Color colour;
     } bottles[] = {
-        {{0.2f, 0.75f}, Color(0.2f, 0.7f, 0.95f)},  {{0.75f, 0.8f}, Color(0.35f, 0.85f, 0.35f)},
-        {{0.5f, 0.5f}, Color(1.0f, 0.78f, 0.2f)},   {{0.15f, 0.25f}, Color(0.85f, 0.35f, 0.85f)},
-        {{0.8f, 0.3f}, Color(1.0f, 0.5f, 0.3f)},
+        {{0.75f, 0.8f}, Color(0.35f, 0.85f, 0.35f)}, {{0.5f, 0.48f}, Color(1.0f, 0.78f, 0.2f)},
+        {{0.17f, 0.22f}, Color(0.85f, 0.35f, 0.85f)}, {{0.8f, 0.25f}, Color(1.0f, 0.5f, 0.3f)},
+        {{0.22f, 0.72f}, Color(0.2f, 0.62f, 0.95f)},
     };
     for (const auto& b : bottles) animation->bottle.emplace_back(Bottle(curtain, b.anchor, b.colour));
 
     animation->logo = Paint(Box("Logo", curtain, {0.5f, 0.62f}, {420.0f, 420.0f}), Color::white, false);
     animation->logo->sprite = engine::ui::Sprites::Star();
 
-    RectTransform* jars = Box("Banochki", curtain, {0.5f, 0.3f}, {800.0f, 140.0f});
+    RectTransform* jars = Box("Banochki", curtain, {0.5f, 0.3f}, {800.0f, 150.0f});
     for (int i = 0; i < 5; ++i) {
         const float x = 0.1f + 0.2f * static_cast<float>(i);
-        Paint(Box("Jar", jars, {x, 0.5f}, {110.0f, 130.0f}), Color(0.55f + 0.08f * i, 0.9f, 1.0f - 0.1f * i));
+        Jar(jars, {x, 0.45f}, Color(0.55f + 0.08f * i, 0.9f, 1.0f - 0.1f * i));
     }
     animation->banochki = jars->gameObject()->AddComponent<CanvasGroup>();
     animation->loadingText = LoadingLabel(curtain);
@@ -89,7 +101,7 @@ FaderBottleAnimation* BuildBottleCurtain(Transform* parent, glm::vec2 minMaxMove
 }
 
 void BuildSceneCurtain(CurtainAnimation animation) {
-    GameObject* fader = w::ScreenCanvas("SceneFader", kCurtainSortingOrder, nullptr, 0.0f);
+    GameObject* fader = w::ScreenCanvas("SceneFader", platform::SortingOrders::Curtain, nullptr, 0.0f);
     fader->AddComponent<CanvasGroup>();
     // swallows every touch while the curtain is closed or closing
     w::Panel(w::FullRect("InputBlocker", fader->transform()), Color::clear, false);

@@ -41,7 +41,7 @@ engine::ui::Button* AddSwitchRow(const std::string& name, RectTransform* panel, 
                                  std::function<void()> onClick, engine::Ref<engine::ui::Image>& picture) {
     engine::ui::Button* button = AddButton(name, panel, y, "", kRow, std::move(onClick));
     RectTransform* row = static_cast<RectTransform*>(button->transform());
-    engine::ui::Text* label = w::PassThrough(w::Label(w::Rect("Name", row, {0.08f, 0.0f}, {0.6f, 1.0f}), text, 56));
+    engine::ui::Text* label = w::PassThrough(w::Label(w::Rect("Name", row, {0.08f, 0.0f}, {0.6f, 1.0f}), text, w::TextSize::Body));
     label->alignment = engine::ui::TextAnchor::MiddleLeft;
     RectTransform* knob = w::Rect("Switch", row, {0.8f, 0.5f}, {0.8f, 0.5f}, {160, 80});
     picture = w::PassThrough(w::Panel(knob, Color::white));
@@ -52,7 +52,7 @@ engine::ui::Button* AddSwitchRow(const std::string& name, RectTransform* panel, 
 engine::ui::Text* AddInfoLine(const std::string& name, RectTransform* panel, float y) {
     RectTransform* rect = RowRect(name, panel, y);
     rect->SetSizeDelta({kRowWidth, 70.0f});
-    engine::ui::Text* line = w::PassThrough(w::Label(rect, "", 40, ScreenColors::DarkText));
+    engine::ui::Text* line = w::PassThrough(w::Label(rect, "", w::TextSize::Small, ScreenColors::DarkText));
     line->outlineWidth = 0.0f;
     return line;
 }
@@ -67,9 +67,10 @@ void AddGear(RectTransform* rect, SettingsUI* settings) {
 
 }  // namespace
 
+// Buttons carry their field's name, or their handler's where they have no field, so scripts can name them.
 SettingsUI* BuildSettingsScreen(engine::Transform* canvas) {
     // the gear lies under the open panel's backdrop, so it cannot open the panel twice
-    RectTransform* gear = w::Rect("SettingsButton", canvas, {0.9f, 0.93f}, {0.9f, 0.93f}, {130, 130});
+    RectTransform* gear = w::Rect("OnClickOnSettings", canvas, {0.9f, 0.93f}, {0.9f, 0.93f}, {130, 130});
     RectTransform* screen = w::FullRect("SettingsUI", canvas);
     auto* settings = screen->gameObject()->AddComponent<SettingsUI>();
     AddGear(gear, settings);
@@ -85,25 +86,25 @@ SettingsUI* BuildSettingsScreen(engine::Transform* canvas) {
 
     RectTransform* title = w::Placed("Title", panel, {0.5f, 1.0f}, {440, 120}, {0.0f, -20.0f});
     w::PassThrough(w::Panel(title, kTitlePlate));
-    w::PassThrough(w::Label(w::FullRect("Text", title), "设置", 72));
+    w::PassThrough(w::Label(w::FullRect("Text", title), "设置", w::TextSize::Title));
 
     settings->soundOn = settings->vibrationOn = engine::ui::Sprites::ToggleOn();
     settings->soundOff = settings->vibrationOff = engine::ui::Sprites::ToggleOff();
-    settings->soundButton = AddSwitchRow("SoundButton", panel, -160, "音效", w::WhileAlive(settings, &SettingsUI::OnSoundClick), settings->sound);
+    settings->soundButton = AddSwitchRow("soundButton", panel, -160, "音效", w::WhileAlive(settings, &SettingsUI::OnSoundClick), settings->sound);
     settings->vibrationButton =
-        AddSwitchRow("VibrationButton", panel, -290, "震动", w::WhileAlive(settings, &SettingsUI::OnVibrationClick), settings->vibration);
+        AddSwitchRow("vibrationButton", panel, -290, "震动", w::WhileAlive(settings, &SettingsUI::OnVibrationClick), settings->vibration);
     settings->privacyPolicyButton =
-        AddButton("PrivacyPolicyButton", panel, -420, "隐私政策", ScreenColors::Page, w::WhileAlive(settings, &SettingsUI::OnPrivacyPolicyClick));
+        AddButton("privacyPolicyButton", panel, -420, "隐私政策", ScreenColors::Page, w::WhileAlive(settings, &SettingsUI::OnPrivacyPolicyClick));
     settings->userAgreenButton =
-        AddButton("UserAgreementButton", panel, -550, "用户协议", ScreenColors::Page, w::WhileAlive(settings, &SettingsUI::OnUserAgreementClick));
+        AddButton("userAgreenButton", panel, -550, "用户协议", ScreenColors::Page, w::WhileAlive(settings, &SettingsUI::OnUserAgreementClick));
     settings->oppoMoreGame =
-        AddButton("MoreGameButton", panel, -680, "更多游戏", kMoreGames, w::WhileAlive(settings, &SettingsUI::OnClickMoreGame))->gameObject();
+        AddButton("oppoMoreGame", panel, -680, "更多游戏", kMoreGames, w::WhileAlive(settings, &SettingsUI::OnClickMoreGame))->gameObject();
     settings->marketingBtn =
-        AddButton("MarketingButton", panel, -810, "精彩推荐", kMarketing, w::WhileAlive(settings, &SettingsUI::OnInfoClick))->gameObject();
+        AddButton("marketingBtn", panel, -810, "精彩推荐", kMarketing, w::WhileAlive(settings, &SettingsUI::OnInfoClick))->gameObject();
     settings->oppoQQ = AddInfoLine("QQ", panel, -900);
     settings->vivoEmail = AddInfoLine("Email", panel, -900);
 
-    RectTransform* close = w::Placed("CloseButton", panel, {0.5f, 0.0f}, {420, 120}, {0.0f, 90.0f});
+    RectTransform* close = w::Placed("HideSettingsButton", panel, {0.5f, 0.0f}, {420, 120}, {0.0f, 90.0f});
     w::MakeButton(close, "关闭", ScreenColors::Close, w::WhileAlive(settings, &SettingsUI::HideSettingsButton));
 
     // closed until the gear opens it; the buttons show with the panel

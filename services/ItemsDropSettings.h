@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // The weighting of the reward item lottery (the reward generator's drop settings).
 struct ItemsDropSettings {

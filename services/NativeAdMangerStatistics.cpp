@@ -19,7 +19,7 @@ void NativeAdManger::ShowLoadingTj() { Send("app_loading_show"); }
 
 void NativeAdManger::ShowgameMenu() {
     Send("app_home_show");
-    engine::Prefs().SetInt("ShowgameMenu", engine::Prefs().GetInt("ShowgameMenu", 0) + 1);
+    engine::Prefs().AddToInt("ShowgameMenu", 1);  // stops at the largest int, never wraps
     engine::Prefs().Save();
     showGameMenuTime = clock();
     engine::Log::Error("ShowgameMenu");
@@ -89,14 +89,14 @@ void NativeAdManger::Update() {
 }
 
 void NativeAdManger::OnBackKey() {
-    // during boot the save records do not exist yet, and the exit dialog would reach them
-    if (!SLS::Ready()) return;
     platform::PublisherSdk* sdk = platform::Publisher();
     if (sdk && sdk->SupportsExitDialog()) {
         engine::Log::Info("---IsSupportExit");
         sdk->OpenExitDialog();
         return;
     }
+    // the game's own dialog waits for the save records, which the boot scene does not have yet
+    if (!SLS::Ready()) return;
     if (exitPanel && exitPanel->activeSelf()) return;
     engine::Log::Info("---Not SupportExit");
     m_timeScale = engine::Time::timeScale();

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/json/Json.h"
+
 RemoteConfigData::ArenaValues RemoteConfigData::editorArenaValues;
 
 RemoteConfigData::RemoteConfigData() : arenaValues(editorArenaValues) {}

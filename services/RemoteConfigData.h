@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "characters/RarityData.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "foundation/SingletonMono.h"
 #include "services/ItemsDropSettings.h"
 

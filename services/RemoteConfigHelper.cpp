@@ -1,6 +1,5 @@
 #include "services/RemoteConfigHelper.h"
 
-#include "engine/core/Ref.h"
 #include "engine/text/Format.h"
 #include "foundation/DataHolder.h"
 #include "foundation/InternetCheck.h"
@@ -16,8 +15,15 @@ void RemoteConfigHelper::Awake() {
     if (!service) service = platform::Current().remoteConfig;
     if (defaultEnvironmentID.empty() && service) defaultEnvironmentID = service->EnvironmentId();
     if (environmentID.empty()) environmentID = defaultEnvironmentID;
+    if (service) service->SetEnvironmentId(environmentID);
     RemoteConfigData::Instance()->SetDefaultValues();
-    if (isEnable && service) StartRoutine(FetchLoop());
+    if (!isEnable || !service) return;
+    fetchCompletedToken_ = service->OnFetchCompleted.Add([this](bool ok) { OnFetchCompleted(ok); });
+    StartRoutine(FetchLoop());
+}
+
+void RemoteConfigHelper::OnDestroy() {
+    if (service && fetchCompletedToken_) service->OnFetchCompleted.Remove(fetchCompletedToken_);
 }
 
 engine::Routine RemoteConfigHelper::CheckConnection(std::function<void(bool)> callback) {
@@ -33,11 +39,11 @@ engine::Routine RemoteConfigHelper::FetchLoop() {
 
 void RemoteConfigHelper::OnConnectionChecked(bool online) {
     engine::Log::Info("<color=blue>Internet connection: </color>" + engine::Format("{0}", online));
-    if (!online) return;
-    // the reply may come after this loader is gone
-    service->Fetch([self = engine::Ref<RemoteConfigHelper>(this)](bool ok) {
-        if (ok && self) self->ApplyFetched();
-    });
+    if (online) service->Fetch();
+}
+
+void RemoteConfigHelper::OnFetchCompleted(bool ok) {
+    if (ok) ApplyFetched();
 }
 
 void RemoteConfigHelper::ApplyFetched() {

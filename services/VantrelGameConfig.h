@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 // The publisher's game configuration as the international SDK hands it over; members are named
 // after the values they carry. JSON texts start empty (no text); members the publisher's data does

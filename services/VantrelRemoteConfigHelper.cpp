@@ -1,5 +1,6 @@
 #include "services/VantrelRemoteConfigHelper.h"
 
+#include "arena/ArenaValuesCheck.h"
 #include "characters/ItemType.h"
 #include "foundation/DataHolder.h"
 #include "platform/Platform.h"
@@ -15,12 +16,27 @@ void VantrelRemoteConfigHelper::Awake() {
 engine::Routine VantrelRemoteConfigHelper::WaitAndApply() {
     co_await engine::NextFrame();
     co_await engine::WaitUntil([this] { return sdk->IsGameConfigReady(); });
-    engine::JsonResult<VantrelGameConfig> config = engine::FromJson<VantrelGameConfig>(sdk->GameConfigText());
-    if (!config.ok()) {
-        engine::Log::Error("publisher game configuration skipped: " + config.error);
-        co_return;
+    VantrelGameConfig config;
+    if (ReadMembers(sdk->GameConfigText(), config)) Apply(config);
+}
+
+bool VantrelRemoteConfigHelper::ReadMembers(const std::string& text, VantrelGameConfig& config) {
+    engine::JsonValue json;
+    std::string error = engine::ParseJson(text, json);
+    if (error.empty() && !json.is_object()) error = "not a JSON object";
+    if (!error.empty()) {
+        engine::Log::Error("publisher game configuration skipped: " + error);
+        return false;
     }
-    Apply(config.value);
+    // one mistyped member costs only itself
+    config.VisitFields([&json](const char* name, auto& member) {
+        const auto found = json.find(name);
+        if (found == json.end()) return;
+        std::string memberError;
+        if (!engine::JsonReadValue(*found, member, memberError))
+            engine::Log::Error(std::string("publisher game configuration: ") + name + " skipped: " + memberError);
+    });
+    return true;
 }
 
 const std::string* VantrelRemoteConfigHelper::ItemStatsText(const VantrelGameConfig& config, ItemType type) {
@@ -54,6 +70,7 @@ void VantrelRemoteConfigHelper::Apply(const VantrelGameConfig& config) {
 
     Overwrite(config.BattleCoefValues, values.battleCoefValues, "BattleCoefValues");
     Overwrite(config.ArenaValues, values.arenaValues, "ArenaValues");
+    Raids::CheckArenaValues(values.arenaValues, RemoteConfigData::editorArenaValues);
     values.showRerollRarityEveryCharaterCreated = config.ShowRerollRarityEveryCharaterCreated;
     values.showUpgradeRarityEveryCharaterCreated = config.ShowUpgradeRarityEveryCharaterCreated;
     values.showItemsOfferEveryBattle = config.ItemsOfferShowEveryBattle;

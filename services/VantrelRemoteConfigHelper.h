@@ -22,6 +22,9 @@ public:
 
     // The member carrying the stats of one item kind; null for a kind without one.
     static const std::string* ItemStatsText(const VantrelGameConfig& config, ItemType type);
+    // Reads the members of the configuration's text that read as their type onto config, logging
+    // and skipping the others; false when the text is no JSON object at all.
+    static bool ReadMembers(const std::string& text, VantrelGameConfig& config);
 
 protected:
     void Awake() override;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 #include "foundation/LevelsController.h"
 
 // The authored tutorial step and its enumerations; the tutorial controller names them as its own.

@@ -9,9 +9,11 @@
 #include "characters/RangeObjectHolder.h"
 #include "characters/RarityMeshEnabler.h"
 #include "characters/model/ModelBuilder.h"
-#include "characters/model/ModelCollider.h"
 #include "characters/model/TailMotion.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace model {
@@ -19,13 +21,6 @@ namespace model {
 namespace {
 
 enum class Hand { Left, Right };
-
-void AddCollider(engine::GameObject* go, ModelCollider::Shape shape, glm::vec3 center, glm::vec3 size) {
-    auto* collider = go->AddComponent<ModelCollider>();
-    collider->shape = shape;
-    collider->center = center;
-    collider->size = size;
-}
 
 // the geometry a kind shows as a body and on the shelf; tails and pulses move only on characters
 void BuildKindShape(engine::Transform* body, const KindRecipe& kind, const Palette& palette, bool swingingTail) {
@@ -57,7 +52,9 @@ engine::GameObject* BuildItem(engine::Transform* parent, const KindRecipe& kind)
     engine::GameObject* body = ModelBuilder::Group("Body", root->transform());
     BuildKindShape(body->transform(), kind, kind.palette, false);
     BuildTopper(body->transform(), kind, kind);
-    AddCollider(root, ModelCollider::Shape::Box, {0.0f, 0.65f, 0.0f}, {1.0f, 1.3f, 1.0f});
+    auto* box = root->AddComponent<engine::BoxCollider>();
+    box->center = {0.0f, 0.65f, 0.0f};
+    box->size = {1.0f, 1.3f, 1.0f};
     return root;
 }
 
@@ -109,7 +106,10 @@ engine::GameObject* BuildBody(engine::Transform* parent, const KindRecipe& kind,
     } else {
         ModelBuilder::Group("Base", root->transform())->AddComponent<AnimationHeightFixHelper>();
     }
-    AddCollider(root, ModelCollider::Shape::Capsule, {0.0f, 0.65f, 0.0f}, {0.9f, 1.3f, 0.9f});
+    auto* capsule = root->AddComponent<engine::CapsuleCollider>();
+    capsule->center = {0.0f, 0.65f, 0.0f};
+    capsule->radius = 0.45f;
+    capsule->height = 1.3f;
     root->AddComponent<engine::Animator>()->SetController(animations.DefaultBodyController());
     return root;
 }
@@ -160,7 +160,7 @@ engine::GameObject* BuildHand(engine::Transform* parent, const KindRecipe& kind,
 engine::GameObject* BuildBullet(engine::Transform* parent, const KindRecipe& kind) {
     engine::GameObject* root = engine::GameObject::Create(ItemTypeName(kind.kind) + "Bullet", parent);
     ModelBuilder::BuildParts(root->transform(), kind.bullet, kind.palette);
-    AddCollider(root, ModelCollider::Shape::Sphere, glm::vec3(0.0f), glm::vec3(0.25f));
+    root->AddComponent<engine::SphereCollider>()->radius = 0.125f;
     return root;
 }
 

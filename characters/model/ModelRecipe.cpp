@@ -1,16 +1,12 @@
 #include "characters/model/ModelRecipe.h"
 
-#include <cstdlib>
-
 #include "engine/json/Json.h"
 #include "engine/text/Format.h"
+#include "platform/DataFolder.h"
 
 namespace model {
 
-std::string DataPath(const std::string& file) {
-    if (const char* dir = std::getenv("BB_DATA_DIR"); dir && *dir) return std::string(dir) + "/" + file;
-    return std::string(BB_SOURCE_DIR) + "/data/" + file;
-}
+std::string DataPath(const std::string& file) { return platform::DefaultDataDir() + "/" + file; }
 
 engine::Color Palette::Resolve(const std::string& color) const {
     if (color == "main") return main;

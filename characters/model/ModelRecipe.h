@@ -76,6 +76,6 @@ struct ModelRecipes {
 }  // namespace model
 
 namespace model {
-// A file of the game's data folder: $BB_DATA_DIR, else the source tree's data/.
+// A file of the game's data folder (platform::DefaultDataDir).
 std::string DataPath(const std::string& file);
 }  // namespace model

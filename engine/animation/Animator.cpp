@@ -15,10 +15,9 @@ namespace {
 constexpr int kMaxRoundsPerStep = 64;
 }  // namespace
 
-void Animator::Awake() {
-    Engine& engine = Engine::Current();
-    if (!engine.GetSystem<AnimationSystem>()) engine.AddSystem<AnimationSystem>();
-}
+void Animator::OnEnable() { Engine::Current().GetOrAddSystem<AnimationSystem>().animators.Add(this); }
+
+void Animator::OnDisable() { Engine::Current().GetOrAddSystem<AnimationSystem>().animators.Remove(this); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);

@@ -48,8 +48,10 @@ public:
     Event<const std::string&> OnClipEvent;
 
 protected:
-    // the animation system joins the engine with the first animator
-    void Awake() override;
+    // an animator plays while it is enabled on an active object; the animation system joins the
+    // engine with the first one
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Playing {

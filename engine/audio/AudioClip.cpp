@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
@@ -9,7 +9,8 @@ AudioClip::AudioClip(std::string name, SoundRecipe recipe)
 
 AudioClip::~AudioClip() {
     // the chunk only points at deviceSamples_, so freeing it never touches a closed device's memory
-    if (chunk_) Mix_FreeChunk(chunk_);
+    // (a chunk exists only once the mixer library is open)
+    if (chunk_) MixerLibrary::Get()->FreeChunk(chunk_);
 }
 
 const std::vector<float>& AudioClip::samples() const {

@@ -7,9 +7,10 @@ namespace engine {
 
 class AudioClip;
 
-// The sound output (SDL2_mixer). Headless runs, or a machine without a sound device, keep it
-// closed: sources then run the same play / stop / is-playing states without a sound.
-// Each audio source owns one mixer channel, so a source never stops another's sound.
+// The sound output (SDL2_mixer), opened when the first sound plays. Headless runs, or a machine
+// without a sound device (one log line, "no sound"), keep it closed: sources then run the same
+// play / stop / is-playing states without a sound. Each audio source owns one mixer channel, so
+// a source never stops another's sound.
 class AudioDevice : public System {
 public:
     explicit AudioDevice(bool headless);
@@ -19,6 +20,7 @@ public:
 
     // The running engine's sound output, or nullptr when it has none.
     static AudioDevice* Current();
+    // whether sound is playing out: from the first sound on, where there is a device
     bool open() const { return open_; }
 
     int AcquireChannel();
@@ -28,6 +30,11 @@ public:
     void SetVolume(int channel, float volume);
 
 private:
+    // Opens the output once; false for good when it cannot.
+    bool Open();
+
+    bool headless_ = true;
+    bool tried_ = false;
     bool open_ = false;
     int channelCount_ = 0;
     std::vector<int> freeChannels_;

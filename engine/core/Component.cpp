@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -25,6 +25,8 @@ void Component::SetEnabled(bool value) {
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+
+CreationOrder Component::creationOrder() const { return {gameObject_ ? gameObject_->creationIndex() : 0, indexOnObject_}; }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Current().routines().Start(this, std::move(routine)); }
 

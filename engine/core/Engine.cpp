@@ -1,9 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
-#include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -23,13 +23,12 @@ Engine::~Engine() {
     // Tear down in reverse creation order with the usual hooks, while this engine is still current.
     Engine* saved = g_current;
     g_current = this;
-    for (auto it = objectOrder_.rbegin(); it != objectOrder_.rend(); ++it)
-        if ((*it)->IsAlive() && !(*it)->transform()->parent()) DestroyNow(*it);
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
+        if ((*it)->IsAlive() && !(*it)->transform()->parent()) DestroyNow(it->get());
     routines_.reset();
     systems_.clear();
     systemsByType_.clear();
-    owned_.clear();
-    objectOrder_.clear();
+    objects_.clear();
     scenes_.reset();
     g_current = (saved == this) ? previous_ : saved;
 }
@@ -55,8 +54,7 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent, std::u
         t->parent_ = parent;
         parent->children_.push_back(t);
     }
-    owned_.push_back(std::move(go));
-    objectOrder_.push_back(raw);
+    objects_.push_back(std::move(go));
     if (raw->activeInHierarchy()) ActivateComponent(t);
     return raw;
 }
@@ -87,6 +85,10 @@ void Engine::ActivateComponent(Component* c) {
     }
     if (c->IsAlive() && c->enabled_ && !c->enableCalled_ && !c->destroyRequested_ && go->activeInHierarchy()) {
         c->enableCalled_ = true;
+        if (c->started_)
+            JoinHookLists(c);
+        else
+            starting_.Add(c);
         c->OnEnable();
     }
 }
@@ -94,7 +96,21 @@ void Engine::ActivateComponent(Component* c) {
 void Engine::DeactivateComponent(Component* c) {
     if (!c->enableCalled_) return;
     c->enableCalled_ = false;
+    starting_.Remove(c);
+    LeaveHookLists(c);
     c->OnDisable();
+}
+
+void Engine::JoinHookLists(Component* c) {
+    if (!(c->missingHooks_ & Component::kNoUpdate)) updating_.Add(c);
+    if (!(c->missingHooks_ & Component::kNoLateUpdate)) lateUpdating_.Add(c);
+    if (!(c->missingHooks_ & Component::kNoFixedUpdate)) fixedUpdating_.Add(c);
+}
+
+void Engine::LeaveHookLists(Component* c) {
+    updating_.Remove(c);
+    lateUpdating_.Remove(c);
+    fixedUpdating_.Remove(c);
 }
 
 void Engine::BeginBuild() { ++buildDepth_; }
@@ -141,6 +157,7 @@ void Engine::DestroyNow(GameObject* object) {
     for (GameObject* go : tree) {
         for (auto& c : go->components_) c->MarkDead();
         go->MarkDead();
+        died_.push_back(go);
     }
 }
 
@@ -163,39 +180,41 @@ void Engine::FlushDestroys() {
         objects.swap(destroyObjects_);
         for (auto& ref : objects) DestroyNow(ref.Get());
     }
-    // free the memory of everything that died this frame
-    const auto dead = [](GameObject* go) { return !go->IsAlive(); };
-    if (std::any_of(objectOrder_.begin(), objectOrder_.end(), dead)) {
-        objectOrder_.erase(std::remove_if(objectOrder_.begin(), objectOrder_.end(), dead), objectOrder_.end());
-        owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](const auto& p) { return !p->IsAlive(); }), owned_.end());
-    }
+    FreeDeadObjects();
 }
 
-template <class F>
-void Engine::ForEachActiveComponent(F&& f) {
-    const std::size_t count = objectOrder_.size();
-    for (std::size_t i = 0; i < count && i < objectOrder_.size(); ++i) {
-        GameObject* go = objectOrder_[i];
-        if (!go->IsAlive() || !go->activeInHierarchy()) continue;
-        for (std::size_t k = 0; k < go->components_.size(); ++k) {
-            Component* c = go->components_[k].get();
-            if (c->started_ && c->enableCalled_ && c->IsAlive()) f(c);
-            if (!go->IsAlive() || !go->activeInHierarchy()) break;
+void Engine::FreeDeadObjects() {
+    if (died_.empty()) return;
+    // the objects are in creation order: a few dead ones are found by search, many in one sweep
+    constexpr std::size_t kSweepFrom = 32;
+    if (died_.size() >= kSweepFrom) {
+        std::erase_if(objects_, [](const auto& go) { return !go->IsAlive(); });
+    } else {
+        for (const GameObject* dead : died_) {
+            const auto it = std::lower_bound(objects_.begin(), objects_.end(), dead->creationIndex_,
+                                             [](const auto& go, long long index) { return go->creationIndex_ < index; });
+            if (it != objects_.end() && it->get() == dead) objects_.erase(it);
         }
     }
+    died_.clear();
+}
+
+void Engine::CallHook(ComponentRegistry<Component>& list, void (Component::*hook)(), uint8_t missing) {
+    list.ForEach([&](Component* c) {
+        (c->*hook)();
+        if (c->missingHooks_ & missing) list.Remove(c);
+    });
 }
 
 void Engine::RunStarts() {
-    for (std::size_t i = 0; i < objectOrder_.size(); ++i) {
-        GameObject* go = objectOrder_[i];
-        if (!go->IsAlive() || !go->activeInHierarchy()) continue;
-        for (std::size_t k = 0; k < go->components_.size(); ++k) {
-            Component* c = go->components_[k].get();
-            if (c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
+    // a Start may enable more components: they start in this frame too
+    while (!starting_.empty()) {
+        starting_.ForEach([this](Component* c) {
+            starting_.Remove(c);
             c->started_ = true;
             c->Start();
-            if (!go->IsAlive() || !go->activeInHierarchy()) break;
-        }
+            if (c->enableCalled_ && c->IsAlive()) JoinHookLists(c);
+        });
     }
 }
 
@@ -212,29 +231,36 @@ void Engine::Step(double unscaledDelta) {
     // by index: a module may be added during another's hook (the tween manager on first use)
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate();
 
-    fixedAccumulator_ += time_.deltaTime;
-    const float frameDelta = time_.deltaTime;
-    for (int steps = 0; fixedAccumulator_ >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame; ++steps) {
-        fixedAccumulator_ -= time_.fixedDeltaTime;
-        time_.deltaTime = time_.fixedDeltaTime;
-        ForEachActiveComponent([](Component* c) { c->FixedUpdate(); });
-        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
-    }
-    if (fixedAccumulator_ > time_.fixedDeltaTime) fixedAccumulator_ = 0.0;
-    time_.deltaTime = frameDelta;
+    FixedSteps();
 
     scenes_->Process();
     RunStarts();
-    ForEachActiveComponent([](Component* c) { c->Update(); });
+    CallHook(updating_, &Component::Update, Component::kNoUpdate);
     routines_->Resume(false);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterRoutines();
-    ForEachActiveComponent([](Component* c) { c->LateUpdate(); });
+    CallHook(lateUpdating_, &Component::LateUpdate, Component::kNoLateUpdate);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     routines_->Resume(true);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
     FlushDestroys();
     g_current = saved;
+}
+
+void Engine::FixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    const float frameDelta = time_.deltaTime;
+    int steps = 0;
+    for (; fixedAccumulator_ >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame; ++steps) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        time_.deltaTime = time_.fixedDeltaTime;
+        CallHook(fixedUpdating_, &Component::FixedUpdate, Component::kNoFixedUpdate);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
+    }
+    // The part of a step left over waits for the next frame. After a long stall the steps beyond
+    // the cap are dropped, so one slow frame cannot make every following frame slower still.
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::fmod(fixedAccumulator_, time_.fixedDeltaTime);
+    time_.deltaTime = frameDelta;
 }
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {

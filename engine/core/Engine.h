@@ -1,16 +1,18 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
-#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -58,6 +60,12 @@ public:
         auto it = systemsByType_.find(typeid(S));
         return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
     }
+    // the module, added on first use
+    template <class S>
+    S& GetOrAddSystem() {
+        if (S* system = GetSystem<S>()) return *system;
+        return AddSystem<S>();
+    }
 
     // objects
     GameObject* NewObject(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform);
@@ -67,8 +75,10 @@ public:
     void FlushDestroys();
     // Destroys the object tree now (scene unloads use it).
     void DestroyNow(GameObject* object);
-    // every live object in creation order (root and child alike)
-    const std::vector<GameObject*>& objects() const { return objectOrder_; }
+    // every object in creation order (root and child alike); those destroyed this frame read as not alive
+    auto objects() const {
+        return objects_ | std::views::transform([](const std::unique_ptr<GameObject>& go) { return go.get(); });
+    }
 
     // While building (scene builders, prefabs), Awake and OnEnable wait until the outermost build ends,
     // so the builder can set fields first, as an editor would have.
@@ -80,8 +90,13 @@ public:
 
 private:
     void RunStarts();
-    template <class F>
-    void ForEachActiveComponent(F&& f);
+    // into the Update, LateUpdate and FixedUpdate lists it has a hook for
+    void JoinHookLists(Component* component);
+    void LeaveHookLists(Component* component);
+    // calls the hook on each of the list; those that turn out not to have it leave the list
+    void CallHook(ComponentRegistry<Component>& list, void (Component::*hook)(), uint8_t missing);
+    void FixedSteps();
+    void FreeDeadObjects();
 
     EngineConfig config_;
     TimeState time_;
@@ -89,8 +104,13 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;
-    std::vector<std::unique_ptr<GameObject>> owned_;
-    std::vector<GameObject*> objectOrder_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<GameObject*> died_;                      // destroyed since the last free
+    // enabled components, in creation order: those still to Start, and those with each hook
+    ComponentRegistry<Component> starting_;
+    ComponentRegistry<Component> updating_;
+    ComponentRegistry<Component> lateUpdating_;
+    ComponentRegistry<Component> fixedUpdating_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<Ref<GameObject>> pendingActivation_;

@@ -44,7 +44,9 @@ void GameObject::PropagateActivation(bool becameActive) {
         else
             engine.DeactivateComponent(c.get());
     }
-    if (!becameActive) engine.routines().StopInactive();
+    // routines end with their object going inactive
+    if (!becameActive)
+        for (std::size_t i = 0; i < components_.size(); ++i) engine.routines().StopAll(components_[i].get());
     // children that are off by their own flag do not change state
     const std::vector<Transform*> children = transform_->children();
     for (Transform* child : children)
@@ -54,6 +56,7 @@ void GameObject::PropagateActivation(bool becameActive) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->indexOnObject_ = ++componentsAdded_;
     components_.push_back(std::move(component));
     if (activeInHierarchy()) Engine::Current().ActivateComponent(raw);
 }

@@ -128,6 +128,7 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     long long creationIndex_ = 0;
+    int componentsAdded_ = 0;  // gives each component its place in creation order
     std::vector<std::unique_ptr<Component>> components_;
 };
 

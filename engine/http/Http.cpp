@@ -1,20 +1,13 @@
 #include "engine/http/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <mutex>
 
 #include "engine/core/Engine.h"
+#include "engine/http/CurlLibrary.h"
 
 namespace engine {
 
 namespace {
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     static_cast<std::string*>(user)->append(data, size * count);
@@ -30,20 +23,21 @@ struct Http::Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        // a transfer exists only once the library is open
+        const CurlLibrary* curl = CurlLibrary::Get();
+        if (easy) curl->easy_cleanup(easy);
+        if (headers) curl->slist_free_all(headers);
     }
 };
 
-Http::Http() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-}
+Http::Http() = default;
 
 Http::~Http() {
-    for (auto& transfer : running_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    if (!multi_) return;
+    const CurlLibrary* curl = CurlLibrary::Get();
+    for (auto& transfer : running_) curl->multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
     running_.clear();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    curl->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 Http* Http::Current() {
@@ -55,9 +49,19 @@ std::shared_ptr<HttpOperation> Http::Send(HttpRequest request) {
     operation->request = std::move(request);
     const HttpRequest& r = operation->request;
 
+    const char* missing = "";
+    const CurlLibrary* curl = CurlLibrary::Get(&missing);
+    if (!curl) {
+        operation->result = HttpResult::ConnectionError;
+        operation->error = std::string("cannot start a request: ") + missing;
+        operation->Finish();
+        return operation;
+    }
+    // the first request opens the connection pool
+    if (!multi_) multi_ = curl->multi_init();
     auto transfer = std::make_unique<Transfer>();
     transfer->operation = operation;
-    transfer->easy = curl_easy_init();
+    transfer->easy = curl->easy_init();
     CURL* easy = transfer->easy;
     if (!multi_ || !easy) {
         operation->result = HttpResult::ConnectionError;
@@ -65,36 +69,36 @@ std::shared_ptr<HttpOperation> Http::Send(HttpRequest request) {
         operation->Finish();
         return operation;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, r.redirectLimit > 0 ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(r.redirectLimit));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000.0));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &operation->body);
+    curl->easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, r.redirectLimit > 0 ? 1L : 0L);
+    curl->easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(r.redirectLimit));
+    curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000.0));
+    curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl->easy_setopt(easy, CURLOPT_WRITEDATA, &operation->body);
     if (r.method == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        curl->easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else if (r.method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(r.body.size()));
+        curl->easy_setopt(easy, CURLOPT_POST, 1L);
+        curl->easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
+        curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(r.body.size()));
     } else if (r.method != "GET") {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+        curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
         if (!r.body.empty()) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(r.body.size()));
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(r.body.size()));
         }
     }
     for (const auto& [name, value] : r.headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
-    if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        transfer->headers = curl->slist_append(transfer->headers, (name + ": " + value).c_str());
+    if (transfer->headers) curl->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+    if (curl->multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
         operation->result = HttpResult::ConnectionError;
         operation->error = "cannot start a request";
         operation->Finish();
@@ -106,30 +110,32 @@ std::shared_ptr<HttpOperation> Http::Send(HttpRequest request) {
 
 void Http::Poll() {
     if (running_.empty()) return;
+    const CurlLibrary* curl = CurlLibrary::Get();
     CURLM* multi = static_cast<CURLM*>(multi_);
     int stillRunning = 0;
-    curl_multi_perform(multi, &stillRunning);
+    curl->multi_perform(multi, &stillRunning);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = curl->multi_info_read(multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         const auto it = std::find_if(running_.begin(), running_.end(),
                                      [&](const auto& t) { return t->easy == message->easy_handle; });
         if (it == running_.end()) continue;
         std::unique_ptr<Transfer> transfer = std::move(*it);
         running_.erase(it);
-        curl_multi_remove_handle(multi, transfer->easy);
+        curl->multi_remove_handle(multi, transfer->easy);
         Finish(*transfer, message->data.result);
     }
 }
 
 void Http::Finish(Transfer& transfer, int curlCode) {
     HttpOperation& operation = *transfer.operation;
+    const CurlLibrary* curl = CurlLibrary::Get();
     if (curlCode == CURLE_OK) {
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &operation.responseCode);
+        curl->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &operation.responseCode);
         operation.result = operation.responseCode >= 400 ? HttpResult::ProtocolError : HttpResult::Success;
     } else {
         operation.result = HttpResult::ConnectionError;
-        operation.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        operation.error = transfer.errorText[0] ? transfer.errorText : curl->easy_strerror(static_cast<CURLcode>(curlCode));
     }
     operation.Finish();
 }

@@ -9,6 +9,7 @@ namespace engine {
 
 // HTTP over libcurl's multi interface: requests run without blocking and are polled at the start
 // of every frame; each finishes on the main thread, where its `completed` event is raised.
+// libcurl is opened with the first request: a run that sends none never loads it.
 class Http : public System {
 public:
     Http();

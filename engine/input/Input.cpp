@@ -9,16 +9,17 @@ Input* Input::Current() {
     return Engine::HasCurrent() ? Engine::Current().GetSystem<Input>() : nullptr;
 }
 
-void Input::SetScript(InputScript script) {
-    script_ = std::move(script);
-    nextAction_ = 0;
-}
+void Input::SetScript(InputScript script) { script_.Load(std::move(script)); }
 
 void Input::QueuePointerDown(glm::vec2 position) { queue_.push_back({QueuedEvent::Kind::PointerDown, position}); }
 void Input::QueuePointerMove(glm::vec2 position) { queue_.push_back({QueuedEvent::Kind::PointerMove, position}); }
 void Input::QueuePointerUp(glm::vec2 position) { queue_.push_back({QueuedEvent::Kind::PointerUp, position}); }
 void Input::QueueKeyDown(KeyCode key) { queue_.push_back({QueuedEvent::Kind::KeyDown, {}, key}); }
 void Input::QueueKeyUp(KeyCode key) { queue_.push_back({QueuedEvent::Kind::KeyUp, {}, key}); }
+void Input::PressKeyForOneFrame(KeyCode key) {
+    QueueKeyDown(key);
+    releaseNextFrame_.push_back(key);
+}
 
 void Input::PreUpdate() {
     pointerDown_ = pointerUp_ = false;
@@ -27,7 +28,7 @@ void Input::PreUpdate() {
     for (KeyCode key : releaseNextFrame_) QueueKeyUp(key);
     releaseNextFrame_.clear();
     ListenToWindow();
-    QueueScriptedActions(Engine::Current().time().frameCount);
+    script_.Advance(Engine::Current().time().frameCount, *this);
 
     std::vector<QueuedEvent> events;
     events.swap(queue_);
@@ -41,21 +42,6 @@ void Input::ListenToWindow() {
     if (!window) return;
     window->OnEvent.Add([this, window](const SDL_Event& event) { sdl_.Handle(event, *this, *window); });
     listeningToWindow_ = true;
-}
-
-void Input::QueueScriptedActions(int frame) {
-    for (; nextAction_ < script_.actions.size() && script_.actions[nextAction_].frame <= frame; ++nextAction_) {
-        const InputAction& action = script_.actions[nextAction_];
-        switch (action.kind) {
-            case InputAction::Kind::Down: QueuePointerDown(action.position); break;
-            case InputAction::Kind::Move: QueuePointerMove(action.position); break;
-            case InputAction::Kind::Up: QueuePointerUp(action.position); break;
-            case InputAction::Kind::Key:
-                QueueKeyDown(action.key);
-                releaseNextFrame_.push_back(action.key);
-                break;
-        }
-    }
 }
 
 void Input::Apply(const QueuedEvent& event) {

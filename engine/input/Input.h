@@ -9,6 +9,7 @@
 #include "engine/core/System.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/ScriptPlayer.h"
 #include "engine/input/SdlInputReader.h"
 
 namespace engine {
@@ -16,14 +17,16 @@ namespace engine {
 // The primary pointer (mouse or first finger) and the keyboard, as seen this frame.
 // Positions are in pixels with the origin at the bottom left of the window.
 // Events arrive from the window (its SDL mouse, touch and key events) or from a script in headless
-// runs; they are applied at the start of each frame, before any component runs.
+// runs (see InputScript); they are applied at the start of each frame, before any component runs.
 class Input : public System {
 public:
     // The running engine's input module, or nullptr when it has none.
     static Input* Current();
 
-    // Replays the script's actions on their frames (the engine's frame count).
+    // Plays the script's lines on their frames (the engine's frame count).
     void SetScript(InputScript script);
+    // Why the script stopped (a name not found, an await timed out), naming its line; "" when fine.
+    const std::string& scriptFailure() const { return script_.failure(); }
 
     // pointer
     bool GetPointerDown() const { return pointerDown_; }  // went down this frame
@@ -43,6 +46,8 @@ public:
     void QueuePointerUp(glm::vec2 position);
     void QueueKeyDown(KeyCode key);
     void QueueKeyUp(KeyCode key);
+    // down now, up on the next frame
+    void PressKeyForOneFrame(KeyCode key);
 
     void PreUpdate() override;
 
@@ -60,15 +65,13 @@ private:
     };
     const KeyFlags& Flags(KeyCode key) const { return keys_[static_cast<std::size_t>(key)]; }
     void Apply(const QueuedEvent& event);
-    void QueueScriptedActions(int frame);
     void ListenToWindow();
 
     SdlInputReader sdl_;
     bool listeningToWindow_ = false;
     std::vector<QueuedEvent> queue_;
-    InputScript script_;
-    std::size_t nextAction_ = 0;
-    std::vector<KeyCode> releaseNextFrame_;  // scripted key presses
+    ScriptPlayer script_;
+    std::vector<KeyCode> releaseNextFrame_;  // keys pressed for one frame
     bool pointerDown_ = false;
     bool pointerHeld_ = false;
     bool pointerUp_ = false;

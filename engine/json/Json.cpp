@@ -41,12 +41,8 @@ bool Mismatch(const char* expected, const JsonValue& json, ReadError& error) {
     return false;
 }
 
-// null reads as NaN, the form the writer gives NaN and infinities
+// null is no number: a NaN read back would spread through every sum it joins
 bool ReadFloatingPoint(const JsonValue& json, double& out, double limit, ReadError& error) {
-    if (json.is_null()) {
-        out = std::numeric_limits<double>::quiet_NaN();
-        return true;
-    }
     if (!json.is_number()) return Mismatch("number", json, error);
     out = json.get<double>();
     if (std::fabs(out) > limit) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -29,34 +31,6 @@ std::string RealText(Real value) {
     while (exponent.size() > 1 && exponent[0] == '0') exponent.remove_prefix(1);
     out += exponent;
     return out;
-}
-
-// Length of the valid UTF-8 sequence starting at text[i], or 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char secondMin = 0x80, secondMax = 0xBF;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) secondMin = 0xA0;   // no overlong forms
-        if (lead == 0xED) secondMax = 0x9F;   // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) secondMin = 0x90;
-        if (lead == 0xF4) secondMax = 0x8F;   // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < secondMin || byte(i + 1) > secondMax) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    }
-    return length;
 }
 
 }  // namespace
@@ -94,7 +68,7 @@ void JsonWriter::UInt(std::uint64_t value) {
     text_ += std::to_string(value);
 }
 
-// JSON has no NaN or infinity: they are written as null (and read back as NaN).
+// JSON has no NaN or infinity: they are written as null, which reads back as an error.
 void JsonWriter::Float(float value) {
     BeforeValue();
     text_ += std::isfinite(value) ? RealText(value) : "null";

@@ -1,17 +1,31 @@
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 
+#include <unistd.h>
+
+#include "engine/ui/RichText.h"
+
 namespace engine {
 namespace {
+
+// colours on stderr only when a person reads it there (and has not asked for none)
+bool StderrIsColourTerminal() {
+    const char* noColour = std::getenv("NO_COLOR");
+    return isatty(STDERR_FILENO) && !(noColour && *noColour);
+}
 
 struct LogState {
     std::mutex mutex;
     bool enabled = true;
     bool toStderr = true;
+    bool colourTerminal = StderrIsColourTerminal();
     std::ofstream file;
     std::deque<std::string> captured;
 };
@@ -61,6 +75,28 @@ void Log::SetStderr(bool enabled) {
     State().toStderr = enabled;
 }
 
+std::string Log::ForTerminal(std::string_view text) {
+    // an impossible channel marks the text outside every colour tag
+    const ui::TextStyle plain{Color(-1.0f, -1.0f, -1.0f), false, 1.0f};
+    std::string out;
+    for (const ui::TextRun& run : ui::RichText::Parse(text, plain)) {
+        const bool coloured = run.style.color.r >= 0.0f;
+        if (!coloured && !run.style.bold) {
+            out += run.text;
+            continue;
+        }
+        if (run.style.bold) out += "\x1b[1m";
+        if (coloured) {
+            const auto channel = [](float c) { return std::to_string(static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f))); };
+            out += "\x1b[38;2;" + channel(run.style.color.r) + ";" + channel(run.style.color.g) + ";" +
+                   channel(run.style.color.b) + "m";
+        }
+        out += run.text;
+        out += "\x1b[0m";
+    }
+    return out;
+}
+
 std::vector<std::string> Log::Lines() {
     std::lock_guard lock(State().mutex);
     return {State().captured.begin(), State().captured.end()};
@@ -79,8 +115,8 @@ void Log::Write(std::string_view level, std::string_view text) {
 
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.toStderr) std::cerr << line << '\n';
-    if (state.file.is_open()) state.file << line << std::endl;
+    if (state.toStderr) std::cerr << (state.colourTerminal ? ForTerminal(line) : ui::RichText::Strip(line)) << '\n';
+    if (state.file.is_open()) state.file << ui::RichText::Strip(line) << std::endl;
     state.captured.push_back(line);
     if (state.captured.size() > kCapturedLines) state.captured.pop_front();
 }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-// The engine log: to stderr and optionally appended to a file. Rich-text colour tags stay in the text.
+// The engine log: to stderr and optionally appended to a file. Lines may carry rich-text markup
+// (<color=...>, <b>): a terminal shows it as colour, the file and a redirected stderr get the plain
+// text, and the captured lines keep it as written.
 class Log {
 public:
     static void Info(std::string_view text);
@@ -19,6 +21,9 @@ public:
     // Also append every line to this file; "" writes to no file.
     static void SetFile(const std::string& path);
     static void SetStderr(bool enabled);
+
+    // The line with its colour and bold markup as terminal escapes (24-bit colour).
+    static std::string ForTerminal(std::string_view text);
 
     // for tests: the last lines written since ClearCaptured, oldest first, each "[Info] text",
     // "[Warning] text" or "[Error] text"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/Json.h"
+#include "engine/json/Fields.h"
 
 namespace engine {
 

@@ -4,7 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -73,10 +74,12 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     return {glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
 }
 
+void Camera::OnEnable() { RenderWorld::Get().cameras.Add(this); }
+
+void Camera::OnDisable() { RenderWorld::Get().cameras.Remove(this); }
+
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras;
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->enabled()) cameras.push_back(camera);
+    std::vector<Camera*> cameras = RenderWorld::Get().cameras.Members();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
         return a->depth < b->depth;
@@ -86,8 +89,7 @@ std::vector<Camera*> Camera::allCameras() {
 
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (Camera* camera : FindObjectsOfType<Camera>()) {
-        if (!camera->enabled()) continue;
+    for (Camera* camera : RenderWorld::Get().cameras.Members()) {
         if (camera->gameObject()->CompareTag("MainCamera")) return camera;
         if (!first && !camera->targetTexture) first = camera;
     }

@@ -53,6 +53,11 @@ public:
     static Camera* main();
     // active cameras in drawing order
     static std::vector<Camera*> allCameras();
+
+protected:
+    // a camera draws while it is enabled on an active object
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

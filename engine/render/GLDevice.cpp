@@ -1,6 +1,7 @@
 #include "engine/render/GLDevice.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -14,72 +15,80 @@ namespace engine {
 
 namespace {
 
-// Soft wrap lighting with a cool ambient and a light rim: low-poly toys read clean and bright.
-const char* kLitVertex = R"(#version 330 core
+// Soft wrap lighting with a cool ambient and a light rim, worked out per vertex as a phone's GPU
+// would: low-poly toys read clean and bright, and a pixel costs a multiply and an add. Both sides
+// are lit, for double-sided materials; the pixel picks the side it shows. The variants (textured,
+// dissolving, unlit) are compiled from this one source.
+const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform float uOutline;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
 out vec2 vUv;
 out vec3 vLocal;
+out vec4 vFront;  // light on the front side (rgb) and its rim (a)
+out vec4 vBack;
+vec4 Light(vec3 n, vec3 toEye) {
+    float wrap = clamp((dot(n, uToLight) + 0.6) / 1.6, 0.0, 1.0);
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    return vec4(uAmbient + uLightColor * wrap, edge * edge * edge * 0.35);
+}
 void main() {
     vec3 local = aPosition + aNormal * uOutline;
     vec4 world = uModel * vec4(local, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
     vUv = aUv;
     vLocal = aPosition;
+#ifndef UNLIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 toEye = normalize(uCameraPosition - world.xyz);
+    vFront = Light(n, toEye);
+    vBack = Light(-n, toEye);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
+const char* kSurfaceFragment = R"(
 in vec2 vUv;
 in vec3 vLocal;
+in vec4 vFront;
+in vec4 vBack;
 uniform vec4 uColor;
 uniform vec3 uEmission;
+uniform vec3 uRimColor;
 uniform sampler2D uTexture;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
 uniform float uDissolve;
-uniform int uUnlit;
 out vec4 fragColor;
-float Noise(vec3 p) {
-    vec3 cell = floor(p * 6.0);
-    return fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-}
 void main() {
+#ifdef TEXTURED
     vec4 base = uColor * texture(uTexture, vUv);
+#else
+    vec4 base = uColor;
+#endif
     vec3 glow = uEmission;
-    if (uDissolve > 0.0) {
-        float n = Noise(vLocal);
-        if (n < uDissolve) discard;
-        if (n < uDissolve + 0.06) glow += vec3(1.0, 0.8, 0.4);
-    }
-    if (uUnlit != 0) {
-        fragColor = vec4(base.rgb + glow, base.a);
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toLight = -normalize(uLightDirection);
-    float wrap = clamp((dot(n, toLight) + 0.6) / 1.6, 0.0, 1.0);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.35;
-    vec3 lit = base.rgb * (uAmbient + uLightColor * wrap) + rim * (uLightColor + uAmbient) * 0.5;
-    fragColor = vec4(lit + glow, base.a);
+#ifdef DISSOLVE
+    vec3 cell = floor(vLocal * 6.0);
+    float noise = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+    if (noise < uDissolve) discard;
+    if (noise < uDissolve + 0.06) glow += vec3(1.0, 0.8, 0.4);
+#endif
+#ifdef UNLIT
+    fragColor = vec4(base.rgb + glow, base.a);
+#else
+    vec4 light = gl_FrontFacing ? vFront : vBack;
+    fragColor = vec4(base.rgb * light.rgb + light.a * uRimColor + glow, base.a);
+#endif
 }
 )";
 
-const char* kSkyVertex = R"(#version 330 core
+const char* kSkyVertex = R"(
 out float vHeight;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
@@ -88,7 +97,7 @@ void main() {
 }
 )";
 
-const char* kSkyFragment = R"(#version 330 core
+const char* kSkyFragment = R"(
 in float vHeight;
 uniform vec4 uHorizon;
 uniform vec4 uTop;
@@ -96,7 +105,7 @@ out vec4 fragColor;
 void main() { fragColor = mix(uHorizon, uTop, smoothstep(0.0, 1.0, vHeight)); }
 )";
 
-const char* kSpriteVertex = R"(#version 330 core
+const char* kSpriteVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -110,46 +119,96 @@ void main() {
 }
 )";
 
-const char* kSpriteFragment = R"(#version 330 core
+// Interface quads and particles read their texture; blob shadows are soft round spots of their quad.
+const char* kSpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uRoundSoft;
 out vec4 fragColor;
 void main() {
-    if (uRoundSoft != 0) {
-        float d = length(vUv * 2.0 - 1.0);
-        fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.3, 1.0, d)));
-    } else {
-        fragColor = vColor * texture(uTexture, vUv);
-    }
+#ifdef ROUND_SOFT
+    float d = length(vUv * 2.0 - 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.3, 1.0, d)));
+#else
+    fragColor = vColor * texture(uTexture, vUv);
+#endif
 }
 )";
 
-uint32_t Compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
+// Throws with the driver's words when compiling or linking `object` failed.
+template <class GetStatus, class GetLog>
+void ThrowUnless(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, const char* what) {
     GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
+    getStatus(object, status, &ok);
+    if (ok) return;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string(what) + log);
+}
+
+uint32_t Compile(GLenum type, const std::string& defines, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    const std::string head = "#version 330 core\n" + defines;
+    const char* parts[] = {head.c_str(), source};
+    glShaderSource(shader, 2, parts, nullptr);
+    glCompileShader(shader);
+    ThrowUnless(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "shader does not compile: ");
     return shader;
 }
 
-GLint U(uint32_t program, const char* name) { return glGetUniformLocation(program, name); }
+uint32_t Link(const char* vertex, const char* fragment, const std::string& defines) {
+    const uint32_t vs = Compile(GL_VERTEX_SHADER, defines, vertex);
+    const uint32_t fs = Compile(GL_FRAGMENT_SHADER, defines, fragment);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    ThrowUnless(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "shaders do not link: ");
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+    return program;
+}
 
-void SetColor(uint32_t program, const char* name, const Color& c) { glUniform4f(U(program, name), c.r, c.g, c.b, c.a); }
+void SetColor(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 
 }  // namespace
 
+GLDevice::SurfaceProgram::SurfaceProgram(int variant) {
+    std::string defines;
+    if (variant & kTextured) defines += "#define TEXTURED\n";
+    if (variant & kDissolving) defines += "#define DISSOLVE\n";
+    if (variant & kUnlit) defines += "#define UNLIT\n";
+    id = Link(kSurfaceVertex, kSurfaceFragment, defines);
+    const auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
+    model = at("uModel");
+    normalMatrix = at("uNormalMatrix");
+    viewProjection = at("uViewProjection");
+    outline = at("uOutline");
+    toLight = at("uToLight");
+    lightColor = at("uLightColor");
+    ambient = at("uAmbient");
+    cameraPosition = at("uCameraPosition");
+    color = at("uColor");
+    emission = at("uEmission");
+    rimColor = at("uRimColor");
+    dissolve = at("uDissolve");
+}
+
+GLDevice::SpriteProgram::SpriteProgram(bool roundSoft) {
+    id = Link(kSpriteVertex, kSpriteFragment, roundSoft ? "#define ROUND_SOFT\n" : "");
+    viewProjection = glGetUniformLocation(id, "uViewProjection");
+}
+
 GLDevice::GLDevice() {
-    litProgram_ = Program(kLitVertex, kLitFragment);
-    skyProgram_ = Program(kSkyVertex, kSkyFragment);
-    spriteProgram_ = Program(kSpriteVertex, kSpriteFragment);
+    // every variant at once, so that a shader the driver refuses stops the start, not a frame
+    for (int variant = 0; variant < kSurfaceVariants; ++variant) surfacePrograms_.emplace_back(variant);
+    skyProgram_ = Link(kSkyVertex, kSkyFragment, "");
+    skyHorizon_ = glGetUniformLocation(skyProgram_, "uHorizon");
+    skyTop_ = glGetUniformLocation(skyProgram_, "uTop");
+    spritePrograms_[0] = SpriteProgram(false);
+    spritePrograms_[1] = SpriteProgram(true);
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &spriteVao_);
     glGenBuffers(1, &spriteVbo_);
@@ -172,35 +231,15 @@ GLDevice::GLDevice() {
 
 GLDevice::~GLDevice() {
     CollectReleased();
-    glDeleteProgram(litProgram_);
+    for (const SurfaceProgram& program : surfacePrograms_) glDeleteProgram(program.id);
     glDeleteProgram(skyProgram_);
-    glDeleteProgram(spriteProgram_);
+    for (const SpriteProgram& program : spritePrograms_) glDeleteProgram(program.id);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteVertexArrays(1, &spriteVao_);
     glDeleteBuffers(1, &spriteVbo_);
     glDeleteTextures(1, &whiteTexture_);
 }
 
-uint32_t GLDevice::Program(const char* vertex, const char* fragment) {
-    const uint32_t vs = Compile(GL_VERTEX_SHADER, vertex);
-    const uint32_t fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string("shaders do not link: ") + log);
-    }
-    glUseProgram(program);
-    glUniform1i(U(program, "uTexture"), 0);
-    return program;
-}
 
 void GLDevice::CollectReleased() {
     for (const gpu::Released& r : gpu::TakeReleased()) {
@@ -301,9 +340,23 @@ void GLDevice::BindTexture(const Texture* texture, int unit) {
         glGenTextures(1, &h.ids[0]);
     }
     glBindTexture(GL_TEXTURE_2D, h.ids[0]);
-    if (h.version == texture->version()) return;
     // rows are kept from the top; the graphics card's first row is the bottom
     const std::size_t row = static_cast<std::size_t>(texture->width()) * 4;
+    const Texture::Region changed = texture->TakeChangedRegion();
+    if (h.version == texture->version()) {
+        if (changed.empty()) return;
+        // only the rows and columns written since the last upload (new letters in an atlas, say)
+        const std::size_t columns = static_cast<std::size_t>(changed.width) * 4;
+        std::vector<uint8_t> block(columns * static_cast<std::size_t>(changed.height));
+        for (int y = 0; y < changed.height; ++y)
+            std::copy_n(texture->pixels().begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(changed.y + y) * row +
+                                                                                 static_cast<std::size_t>(changed.x) * 4),
+                        columns, block.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(changed.height - 1 - y) * columns));
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, texture->height() - changed.y - changed.height, changed.width, changed.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+        return;
+    }
     std::vector<uint8_t> flipped(texture->pixels().size());
     for (int y = 0; y < texture->height(); ++y)
         std::copy_n(texture->pixels().begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row), row,
@@ -323,19 +376,28 @@ void GLDevice::DrawMesh(const Mesh& mesh, int submesh, const SurfaceParams& p) {
     PrepareMesh(mesh);
     const SubMesh range = mesh.GetSubMesh(submesh);
     if (range.indexCount == 0) return;
-    glUseProgram(litProgram_);
-    glUniformMatrix4fv(U(litProgram_, "uModel"), 1, GL_FALSE, glm::value_ptr(p.model));
-    glUniformMatrix4fv(U(litProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(p.viewProjection));
-    glUniform3fv(U(litProgram_, "uCameraPosition"), 1, glm::value_ptr(p.cameraPosition));
-    glUniform3fv(U(litProgram_, "uLightDirection"), 1, glm::value_ptr(p.lightDirection));
-    glUniform3fv(U(litProgram_, "uLightColor"), 1, glm::value_ptr(p.lightColor));
-    glUniform3fv(U(litProgram_, "uAmbient"), 1, glm::value_ptr(p.ambient));
-    SetColor(litProgram_, "uColor", p.color);
-    glUniform3f(U(litProgram_, "uEmission"), p.emission.r, p.emission.g, p.emission.b);
-    glUniform1f(U(litProgram_, "uDissolve"), p.dissolve);
-    glUniform1f(U(litProgram_, "uOutline"), p.outline);
-    glUniform1i(U(litProgram_, "uUnlit"), p.unlit ? 1 : 0);
-    BindTexture(p.texture, 0);
+    const bool textured = p.texture && p.texture->width() > 0 && p.texture->height() > 0;
+    const SurfaceProgram& program =
+        surfacePrograms_[static_cast<std::size_t>((textured ? kTextured : 0) | (p.dissolve > 0.0f ? kDissolving : 0) | (p.unlit ? kUnlit : 0))];
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(p.model));
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(p.viewProjection));
+    glUniform1f(program.outline, p.outline);
+    SetColor(program.color, p.color);
+    glUniform3f(program.emission, p.emission.r, p.emission.g, p.emission.b);
+    if (p.dissolve > 0.0f) glUniform1f(program.dissolve, p.dissolve);
+    if (!p.unlit) {
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(p.model)));
+        glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform3fv(program.cameraPosition, 1, glm::value_ptr(p.cameraPosition));
+        const glm::vec3 toLight = -glm::normalize(p.lightDirection);
+        glUniform3fv(program.toLight, 1, glm::value_ptr(toLight));
+        glUniform3fv(program.lightColor, 1, glm::value_ptr(p.lightColor));
+        glUniform3fv(program.ambient, 1, glm::value_ptr(p.ambient));
+        const glm::vec3 rimColor = (p.lightColor + p.ambient) * 0.5f;
+        glUniform3fv(program.rimColor, 1, glm::value_ptr(rimColor));
+    }
+    if (textured) BindTexture(p.texture, 0);
     glBindVertexArray(mesh.gpu().ids[0]);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.indexStart) * sizeof(uint32_t)));
@@ -343,8 +405,8 @@ void GLDevice::DrawMesh(const Mesh& mesh, int submesh, const SurfaceParams& p) {
 
 void GLDevice::DrawSky(const Color& horizon, const Color& top) {
     glUseProgram(skyProgram_);
-    SetColor(skyProgram_, "uHorizon", horizon);
-    SetColor(skyProgram_, "uTop", top);
+    SetColor(skyHorizon_, horizon);
+    SetColor(skyTop_, top);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -352,10 +414,10 @@ void GLDevice::DrawSky(const Color& horizon, const Color& top) {
 void GLDevice::DrawSprites(const std::vector<SpriteVertex>& triangles, const glm::mat4& viewProjection, const Texture* texture,
                            bool roundSoft) {
     if (triangles.empty()) return;
-    glUseProgram(spriteProgram_);
-    glUniformMatrix4fv(U(spriteProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1i(U(spriteProgram_, "uRoundSoft"), roundSoft ? 1 : 0);
-    BindTexture(texture, 0);
+    const SpriteProgram& program = spritePrograms_[roundSoft ? 1 : 0];
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    if (!roundSoft) BindTexture(texture, 0);
     glBindVertexArray(spriteVao_);
     glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(SpriteVertex)), triangles.data(), GL_STREAM_DRAW);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,14 +64,28 @@ public:
     std::vector<uint8_t> ReadPixels(int width, int height);
 
 private:
+    // the lit pass, one program per variant
+    enum SurfaceVariant { kTextured = 1, kDissolving = 2, kUnlit = 4, kSurfaceVariants = 8 };
+    struct SurfaceProgram {
+        explicit SurfaceProgram(int variant);
+        uint32_t id = 0;
+        int model, normalMatrix, viewProjection, outline, toLight, lightColor, ambient, cameraPosition, color, emission,
+            rimColor, dissolve;
+    };
+    struct SpriteProgram {
+        SpriteProgram() = default;
+        explicit SpriteProgram(bool roundSoft);
+        uint32_t id = 0;
+        int viewProjection = -1;
+    };
     void BindTexture(const Texture* texture, int unit);
     void PrepareMesh(const Mesh& mesh);
     void PrepareRenderTarget(const RenderTexture& target);
-    uint32_t Program(const char* vertex, const char* fragment);
 
-    uint32_t litProgram_ = 0;
+    std::vector<SurfaceProgram> surfacePrograms_;  // by variant
     uint32_t skyProgram_ = 0;
-    uint32_t spriteProgram_ = 0;
+    int skyHorizon_ = -1, skyTop_ = -1;
+    std::array<SpriteProgram, 2> spritePrograms_;  // textured, round soft spot
     uint32_t emptyVao_ = 0;
     uint32_t spriteVao_ = 0;
     uint32_t spriteVbo_ = 0;

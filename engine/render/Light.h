@@ -21,6 +21,11 @@ public:
 
     // the newest active light, or null
     static Light* main();
+
+protected:
+    // a light shines while it is enabled on an active object
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

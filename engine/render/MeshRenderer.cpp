@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ std::shared_ptr<Material> MeshRenderer::material() {
     if (materials_.empty()) materials_.push_back(Material::Create());
     return materials().front();
 }
+
+void MeshRenderer::OnEnable() { RenderWorld::Get().renderers.Add(this); }
+
+void MeshRenderer::OnDisable() { RenderWorld::Get().renderers.Remove(this); }
 
 Bounds MeshRenderer::worldBounds() const {
     const MeshFilter* filter = gameObject()->GetComponent<MeshFilter>();

@@ -31,6 +31,11 @@ public:
     // world bounds of the mesh (empty without one)
     Bounds worldBounds() const;
 
+protected:
+    // a renderer is drawn while it is enabled on an active object
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownMaterials_ = false;

@@ -11,8 +11,10 @@ void Overlay2D::Clear() {
     openClips_.clear();
 }
 
-void Overlay2D::AddQuad(const OverlayQuad& quad) {
-    quads_.push_back(quad);
+void Overlay2D::AddQuad(const OverlayQuad& quad) { AddQuad(OverlayQuad(quad)); }
+
+void Overlay2D::AddQuad(OverlayQuad&& quad) {
+    quads_.push_back(std::move(quad));
     quadClip_.push_back(openClips_.empty() ? -1 : openClips_.back());
 }
 

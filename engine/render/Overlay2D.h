@@ -24,6 +24,7 @@ class Overlay2D {
 public:
     void Clear();
     void AddQuad(const OverlayQuad& quad);
+    void AddQuad(OverlayQuad&& quad);
     // Clips the quads added until the matching pop to x, y, width, height (pixels), inside any
     // rectangle already open.
     void PushClipRect(glm::vec4 xywh);

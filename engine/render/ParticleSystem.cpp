@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
@@ -29,6 +30,10 @@ void ParticleSystem::Awake() {
     random_.seed(g_nextSeed++);
     if (playOnAwake) Play(false);
 }
+
+void ParticleSystem::OnEnable() { RenderWorld::Get().particleSystems.Add(this); }
+
+void ParticleSystem::OnDisable() { RenderWorld::Get().particleSystems.Remove(this); }
 
 void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 

@@ -73,6 +73,9 @@ public:
 
 protected:
     void Awake() override;
+    // particles are drawn while the system is enabled on an active object
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:

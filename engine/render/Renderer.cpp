@@ -5,14 +5,11 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Screen.h"
 #include "engine/window/Window.h"
@@ -30,20 +27,9 @@ constexpr float kDefaultShadowStrength = 0.45f;
 glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
-// one material on one submesh of a renderer
-struct DrawItem {
-    const Mesh* mesh;
-    int submesh;
-    const Material* material;
-    glm::mat4 model;
-    float distance;  // from the camera, for far-to-near blending
-};
-
 void AddQuad(std::vector<SpriteVertex>& out, const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4& color) {
     for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({corners[i], uv[i], color});
 }
-
-constexpr glm::vec2 kUnitUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 }  // namespace
 
@@ -107,13 +93,8 @@ void Renderer::DrawCamera(Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
         case Camera::ClearFlags::Sky:
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glDisable(GL_DEPTH_TEST);
-            glDepthMask(GL_FALSE);
-            device_->DrawSky(camera.skyHorizonColor, camera.skyTopColor);
-            ++drawCalls_;
-            glEnable(GL_DEPTH_TEST);
-            glDepthMask(GL_TRUE);
+            // no colour clear: the sky fills what the opaque models leave uncovered
+            glClear(GL_DEPTH_BUFFER_BIT);
             break;
         case Camera::ClearFlags::SolidColor:
             glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, camera.backgroundColor.a);
@@ -137,44 +118,7 @@ void Renderer::DrawCamera(Camera& camera) {
     base.ambient = light ? Rgb(light->ambientColor) : Rgb(kDefaultAmbient);
     const float shadowStrength = light ? light->shadowStrength : kDefaultShadowStrength;
 
-    std::vector<DrawItem> opaque, blended;
-    std::vector<SpriteVertex> shadows;
-    for (MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled() || !camera.Sees(renderer->gameObject()->layer())) continue;
-        const MeshFilter* filter = renderer->gameObject()->GetComponent<MeshFilter>();
-        if (!filter || !filter->mesh) continue;
-        const Mesh& mesh = *filter->mesh;
-        const glm::mat4 model = renderer->transform()->LocalToWorld();
-        const auto& materials = renderer->sharedMaterials();
-        const int subMeshes = mesh.subMeshCount();
-        const float distance = glm::length(glm::vec3(model[3]) - eye);
-        for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
-            const Material* material = materials[static_cast<std::size_t>(i)].get();
-            if (!material) continue;
-            const DrawItem item{&mesh, std::min(i, subMeshes - 1), material, model, distance};
-            // a faded opaque material blends too, so fades work on any model
-            (material->transparent() || material->alpha() < 0.999f ? blended : opaque).push_back(item);
-        }
-        if (renderer->castShadows) {
-            const Bounds bounds = renderer->worldBounds();
-            if (bounds.empty) continue;
-            const glm::vec3 size = bounds.size();
-            const float radius = renderer->shadowRadius > 0.0f ? renderer->shadowRadius : 0.5f * std::max(size.x, size.z);
-            const float height = std::max(bounds.min.y - renderer->shadowGroundY, 0.0f);
-            // the higher the object, the fainter and wider its shadow
-            const float fade = 1.0f / (1.0f + height / std::max(radius, 0.05f));
-            const float r = radius * (1.1f + 0.3f * (1.0f - fade));
-            const glm::vec3 c(bounds.center().x, renderer->shadowGroundY + 0.01f, bounds.center().z);
-            const glm::vec3 corners[4] = {c + glm::vec3(-r, 0, r), c + glm::vec3(r, 0, r), c + glm::vec3(r, 0, -r), c + glm::vec3(-r, 0, -r)};
-            AddQuad(shadows, corners, kUnitUv, glm::vec4(0.05f, 0.05f, 0.12f, shadowStrength * fade));
-        }
-    }
-    std::stable_sort(opaque.begin(), opaque.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.material->renderQueue < b.material->renderQueue; });
-    std::stable_sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-        return a.distance > b.distance;
-    });
+    drawList_.Build(camera, shadowStrength);
 
     const auto draw = [&](const DrawItem& item) {
         const Material& m = *item.material;
@@ -212,35 +156,31 @@ void Renderer::DrawCamera(Camera& camera) {
     glCullFace(GL_BACK);
     // the view mirrors the left-handed scene, so fronts turn clockwise on screen
     glFrontFace(GL_CW);
-    for (const DrawItem& item : opaque) draw(item);
+    for (const DrawItem& item : drawList_.opaque) draw(item);
+    if (camera.clearFlags == Camera::ClearFlags::Sky) {
+        // at the far plane, behind every model: only the pixels nothing covers are painted
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        device_->DrawSky(camera.skyHorizonColor, camera.skyTopColor);
+        ++drawCalls_;
+    }
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    if (!shadows.empty()) {
+    if (!drawList_.shadows.empty()) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.0f, -1.0f);
-        device_->DrawSprites(shadows, viewProjection, nullptr, true);
+        device_->DrawSprites(drawList_.shadows, viewProjection, nullptr, true);
         glDisable(GL_POLYGON_OFFSET_FILL);
         ++drawCalls_;
     }
-    for (const DrawItem& item : blended) draw(item);
+    for (const DrawItem& item : drawList_.blended) draw(item);
 
-    std::vector<SpriteVertex> particles;
-    const glm::vec3 right = camera.transform()->right(), up = camera.transform()->up();
-    for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
-        if (!system->enabled() || !camera.Sees(system->gameObject()->layer())) continue;
-        for (const ParticleSystem::Particle& p : system->particles()) {
-            const float half = 0.5f * system->SizeOf(p);
-            const glm::vec3 r = right * half, u = up * half;
-            const glm::vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
-            AddQuad(particles, corners, kUnitUv, Rgba(system->ColorOf(p)));
-        }
-    }
     glDisable(GL_CULL_FACE);
-    if (!particles.empty()) {
-        device_->DrawSprites(particles, viewProjection, nullptr, true);
+    if (!drawList_.particles.empty()) {
+        device_->DrawSprites(drawList_.particles, viewProjection, nullptr, true);
         ++drawCalls_;
     }
     glDepthMask(GL_TRUE);

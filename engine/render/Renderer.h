@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/OverlayPainters.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ private:
     Window* window_;
     int closingToken_ = 0;
     std::unique_ptr<GLDevice> device_;
+    DrawList drawList_;  // reused by every camera, every frame
     bool keepLastFrame_ = false;
     std::vector<uint8_t> lastFrame_;
     int lastFrameWidth_ = 0;

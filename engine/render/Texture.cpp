@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -23,6 +24,25 @@ void Texture::UpdatePixels(int width, int height, std::vector<uint8_t> rgba) {
     pixels_ = std::move(rgba);
     ++version_;
 }
+
+void Texture::WritePixels(int x, int y, int width, int height, const uint8_t* rgba) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
+    if (x1 <= x0 || y1 <= y0) return;
+    const auto columns = static_cast<std::size_t>(x1 - x0) * 4;
+    for (int row = y0; row < y1; ++row) {
+        const uint8_t* from = rgba + (static_cast<std::size_t>(row - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x0 - x)) * 4;
+        std::copy_n(from, columns, pixels_.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x0)) * 4));
+    }
+    if (changed_.empty()) {
+        changed_ = {x0, y0, x1 - x0, y1 - y0};
+        return;
+    }
+    const int left = std::min(changed_.x, x0), top = std::min(changed_.y, y0);
+    changed_ = {left, top, std::max(changed_.x + changed_.width, x1) - left, std::max(changed_.y + changed_.height, y1) - top};
+}
+
+Texture::Region Texture::TakeChangedRegion() const { return std::exchange(changed_, Region{}); }
 
 void Texture::SetFilter(Filter filter) {
     if (filter == filter_) return;

@@ -27,6 +27,17 @@ public:
     uint32_t GetPixel(int x, int y) const;
     // Replaces the picture (and its size).
     void UpdatePixels(int width, int height, std::vector<uint8_t> rgba);
+    // Writes a block of `width` x `height` pixels (rgba rows from the top) at x, y (from the top
+    // left), clipped to the picture; the renderer then uploads only the part that changed.
+    void WritePixels(int x, int y, int width, int height, const uint8_t* rgba);
+
+    // A rectangle of pixels (x from the left, y from the top).
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool empty() const { return width <= 0 || height <= 0; }
+    };
+    // renderer side: the part written since the last call (empty when none), forgotten as it is read
+    Region TakeChangedRegion() const;
 
     Filter filter() const { return filter_; }
     void SetFilter(Filter filter);
@@ -44,6 +55,7 @@ private:
     std::vector<uint8_t> pixels_;
     Filter filter_ = Filter::Linear;
     uint64_t version_ = 1;
+    mutable Region changed_;
     mutable GpuHandle gpu_;
 };
 

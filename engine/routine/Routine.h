@@ -3,14 +3,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/scene/AsyncOperation.h"
 
 namespace engine {
-
-class Component;
 
 // What a suspended routine waits for.
 struct RoutineWait {
@@ -94,37 +90,5 @@ WaitAwaitable WaitUntil(std::function<bool()> condition);
 WaitAwaitable WaitWhile(std::function<bool()> condition);
 // Resumes once the operation is done.
 WaitAwaitable WaitFor(std::shared_ptr<AsyncOperation> operation);
-
-// Runs every started routine; owned by the engine.
-class RoutineScheduler {
-public:
-    ~RoutineScheduler();
-    RoutineHandle Start(Component* owner, Routine routine);
-    void Stop(RoutineHandle handle);
-    void StopAll(const Component* owner);
-    // Stops routines of owners that are gone or whose object is inactive.
-    void StopInactive();
-    // Resumes the routines whose wait is over (end-of-frame waits only when endOfFrame is set).
-    void Resume(bool endOfFrame);
-    int runningCount() const { return static_cast<int>(entries_.size()); }
-    bool IsRunning(RoutineHandle handle) const;
-
-private:
-    friend class Routine;
-    struct Entry {
-        int id;
-        Ref<Component> owner;
-        Routine::Handle handle;
-    };
-    bool Ready(const RoutineWait& wait, bool endOfFrame) const;
-    // Runs the routine up to its next wait; returns false when it has ended.
-    bool Advance(Entry& entry);
-    void Kill(std::size_t index);
-
-    std::vector<Entry> entries_;
-    int nextId_ = 1;
-    Component* currentOwner_ = nullptr;
-    Routine::Handle running_;
-};
 
 }  // namespace engine

@@ -100,7 +100,8 @@ Scene* SceneManager::Build(const Entry& entry, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         while (!loaded_.empty()) Unload(loaded_.back().get());
         // objects created outside any scene go too; only the kept ones survive
-        for (GameObject* go : std::vector<GameObject*>(engine.objects()))
+        const auto all = engine.objects();
+        for (GameObject* go : std::vector<GameObject*>(all.begin(), all.end()))
             if (go->IsAlive() && !go->scene() && !go->transform()->parent()) engine.DestroyNow(go);
     }
     loaded_.push_back(std::make_unique<Scene>(entry.name, entry.buildIndex, nextHandle_++));

@@ -1,16 +1,16 @@
 #include "engine/store/MemoryStore.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/json/JsonWriter.h"
 
 namespace engine {
+
 namespace {
 
-template <class T>
-T Get(const MemoryStore::StoredEntry* entry, const T& defaultValue) {
-    if (entry == nullptr) return defaultValue;
-    const T* value = std::get_if<T>(entry);
-    return value != nullptr ? *value : defaultValue;
-}
+bool FitsFloat(double value) { return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max(); }
 
 }  // namespace
 
@@ -21,17 +21,36 @@ const MemoryStore::StoredEntry* MemoryStore::Find(const std::string& key) const 
 
 bool MemoryStore::HasKey(const std::string& key) const { return Find(key) != nullptr; }
 
-std::string MemoryStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    return Get(Find(key), defaultValue);
+Store::ValueKind MemoryStore::KindOf(const std::string& key) const {
+    const StoredEntry* entry = Find(key);
+    if (entry == nullptr) return ValueKind::None;
+    if (std::holds_alternative<std::int64_t>(*entry)) return ValueKind::Integer;
+    if (std::holds_alternative<double>(*entry)) return ValueKind::Real;
+    return ValueKind::Text;
 }
 
-int MemoryStore::GetInt(const std::string& key, int defaultValue) const { return Get(Find(key), defaultValue); }
+std::string MemoryStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    const StoredEntry* entry = Find(key);
+    const std::string* text = entry ? std::get_if<std::string>(entry) : nullptr;
+    return text ? *text : defaultValue;
+}
 
-float MemoryStore::GetFloat(const std::string& key, float defaultValue) const { return Get(Find(key), defaultValue); }
+int MemoryStore::GetInt(const std::string& key, int defaultValue) const {
+    const StoredEntry* entry = Find(key);
+    const std::int64_t* number = entry ? std::get_if<std::int64_t>(entry) : nullptr;
+    if (!number) return defaultValue;
+    return static_cast<int>(std::clamp<std::int64_t>(*number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+float MemoryStore::GetFloat(const std::string& key, float defaultValue) const {
+    const StoredEntry* entry = Find(key);
+    const double* real = entry ? std::get_if<double>(entry) : nullptr;
+    return real && FitsFloat(*real) ? static_cast<float>(*real) : defaultValue;
+}
 
 void MemoryStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-void MemoryStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void MemoryStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+void MemoryStore::SetInt(const std::string& key, int value) { Set(key, std::int64_t{value}); }
+void MemoryStore::SetFloat(const std::string& key, float value) { Set(key, static_cast<double>(value)); }
 
 void MemoryStore::Set(const std::string& key, StoredEntry value) {
     entries_[key] = std::move(value);
@@ -54,15 +73,19 @@ std::vector<std::string> MemoryStore::Keys() const {
     return keys;
 }
 
-std::string MemoryStore::DumpJson() const {
+std::string MemoryStore::DumpJson(const Entries& entries) {
     JsonWriter writer;
     writer.BeginObject();
-    for (const auto& [key, value] : entries_) {
+    for (const auto& [key, value] : entries) {
         writer.Key(key);
-        if (const int* number = std::get_if<int>(&value)) {
+        if (const std::int64_t* number = std::get_if<std::int64_t>(&value)) {
             writer.Int(*number);
-        } else if (const float* real = std::get_if<float>(&value)) {
-            writer.Float(*real);
+        } else if (const double* real = std::get_if<double>(&value)) {
+            // the float it was stored from, in its short form
+            if (FitsFloat(*real) && static_cast<double>(static_cast<float>(*real)) == *real)
+                writer.Float(static_cast<float>(*real));
+            else
+                writer.Double(*real);
         } else {
             writer.String(std::get<std::string>(value));
         }

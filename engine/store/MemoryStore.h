@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -11,9 +12,11 @@ namespace engine {
 // Settings held in memory; Save() keeps nothing. Serves tests, and SqliteStore as its cache.
 class MemoryStore : public Store {
 public:
-    using StoredEntry = std::variant<int, float, std::string>;
+    using StoredEntry = std::variant<std::int64_t, double, std::string>;
+    using Entries = std::map<std::string, StoredEntry>;
 
     bool HasKey(const std::string& key) const override;
+    ValueKind KindOf(const std::string& key) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     void SetString(const std::string& key, const std::string& value) override;
     int GetInt(const std::string& key, int defaultValue = 0) const override;
@@ -24,7 +27,10 @@ public:
     void DeleteAll() override;
     void Save() override {}
     std::vector<std::string> Keys() const override;
-    std::string DumpJson() const override;
+    std::string DumpJson() const override { return DumpJson(entries_); }
+
+    // The entries as one JSON object (integers and reals as numbers, texts as strings).
+    static std::string DumpJson(const Entries& entries);
 
 protected:
     // hooks for a persistent store: a key was set or deleted, or everything was deleted
@@ -32,13 +38,13 @@ protected:
     virtual void OnAllDeleted() {}
 
     // fills the cache without reporting changes (loading from disk)
-    void Load(const std::string& key, StoredEntry value) { entries_[key] = std::move(value); }
+    void Load(Entries entries) { entries_ = std::move(entries); }
     const StoredEntry* Find(const std::string& key) const;
 
 private:
     void Set(const std::string& key, StoredEntry value);
 
-    std::map<std::string, StoredEntry> entries_;
+    Entries entries_;
 };
 
 }  // namespace engine

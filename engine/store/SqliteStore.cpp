@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <climits>
+#include <cmath>
+#include <limits>
 
 #include "engine/log/Log.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace {
@@ -41,27 +43,12 @@ bool Execute(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::string& path) : path_(path) {
-    const int opened = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::string failure;
-    if (opened != SQLITE_OK) {
-        failure = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
-    } else {
-        sqlite3_busy_timeout(db_, 2000);
-        if (!Execute(db_, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)")) {
-            failure = sqlite3_errmsg(db_);
-        }
-    }
-    if (failure.empty()) failure = ReadAll();
-    if (!failure.empty()) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw StoreError("Can't open the settings file " + path + ": " + failure);
-    }
-}
+namespace {
 
-std::string SqliteStore::ReadAll() {
-    Statement select(db_, "SELECT key, value FROM settings");
+// The rows of the table; "" or the failure. Reals beyond a float are kept but reported, since
+// they read as their default.
+std::string ReadTable(sqlite3* db, MemoryStore::Entries& entries, const std::string& path) {
+    Statement select(db, "SELECT key, value FROM settings");
     if (!select.ok()) return select.Error();
     int step = SQLITE_DONE;
     while ((step = select.Step()) == SQLITE_ROW) {
@@ -69,27 +56,65 @@ std::string SqliteStore::ReadAll() {
         if (keyText == nullptr) continue;
         const std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
         switch (sqlite3_column_type(select.get(), 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
-                Load(key, static_cast<int>(number < INT_MIN ? INT_MIN : number > INT_MAX ? INT_MAX : number));
+            case SQLITE_INTEGER: entries[key] = std::int64_t{sqlite3_column_int64(select.get(), 1)}; break;
+            case SQLITE_FLOAT: {
+                const double real = sqlite3_column_double(select.get(), 1);
+                if (!(std::fabs(real) <= std::numeric_limits<float>::max()))
+                    Log::Error("The setting " + PrintableExcerpt(key) + " in " + path + " holds " + std::to_string(real) +
+                               ", out of a float's range; it reads as its default");
+                entries[key] = real;
                 break;
             }
-            case SQLITE_FLOAT: Load(key, static_cast<float>(sqlite3_column_double(select.get(), 1))); break;
             case SQLITE_NULL: break;
             default: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
                 const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1));
-                Load(key, std::string(text != nullptr ? text : "", size));
+                entries[key] = std::string(text != nullptr ? text : "", size);
             }
         }
     }
     return step == SQLITE_DONE ? "" : select.Error();
 }
 
+StoreError::Kind KindOfFailure(sqlite3* db) {
+    const int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_CANTOPEN;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? StoreError::Kind::Unreadable : StoreError::Kind::Unusable;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::string& path) : path_(path) {
+    const int opened = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string failure;
+    StoreError::Kind kind = StoreError::Kind::Unusable;
+    Entries entries;
+    if (opened != SQLITE_OK) {
+        failure = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
+    } else {
+        sqlite3_busy_timeout(db_, 2000);
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            // SQLite falls back to reading a file it may not write; nothing would ever be saved
+            failure = "it can only be read (check its permissions)";
+            kind = StoreError::Kind::ReadOnly;
+        } else if (!Execute(db_, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)")) {
+            failure = sqlite3_errmsg(db_);
+            kind = KindOfFailure(db_);
+        } else if (failure = ReadTable(db_, entries, path); !failure.empty()) {
+            kind = KindOfFailure(db_);
+        }
+    }
+    if (!failure.empty()) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StoreError(kind, "Can't open the settings file " + path + ": " + failure);
+    }
+    Load(std::move(entries));
+}
+
 SqliteStore::~SqliteStore() { sqlite3_close(db_); }
 
 void SqliteStore::Save() {
-    if (!pendingDeleteAll_ && pendingKeys_.empty()) return;
+    if (!HasUnsavedChanges()) return;
     std::string failure;
     if (!Execute(db_, "BEGIN IMMEDIATE")) {
         failure = sqlite3_errmsg(db_);
@@ -99,11 +124,20 @@ void SqliteStore::Save() {
         if (!failure.empty()) Execute(db_, "ROLLBACK");
     }
     if (!failure.empty()) {
-        Log::Error("Can't save settings to " + path_ + ": " + failure);
+        saveError_ = "Can't save settings to " + path_ + ": " + failure;
+        Log::Error(saveError_);
         return;
     }
+    saveError_.clear();
     pendingKeys_.clear();
     pendingDeleteAll_ = false;
+}
+
+std::string SqliteStore::DumpJson() const {
+    Entries onDisk;
+    if (const std::string failure = ReadTable(db_, onDisk, path_); !failure.empty())
+        Log::Error("Can't read the settings file " + path_ + ": " + failure);
+    return MemoryStore::DumpJson(onDisk);
 }
 
 std::string SqliteStore::WritePending() {
@@ -118,10 +152,10 @@ std::string SqliteStore::WritePending() {
         sqlite3_clear_bindings(statement.get());
         statement.BindText(1, key);
         if (entry != nullptr) {
-            if (const int* number = std::get_if<int>(entry)) {
-                sqlite3_bind_int(statement.get(), 2, *number);
-            } else if (const float* real = std::get_if<float>(entry)) {
-                sqlite3_bind_double(statement.get(), 2, static_cast<double>(*real));
+            if (const std::int64_t* number = std::get_if<std::int64_t>(entry)) {
+                sqlite3_bind_int64(statement.get(), 2, *number);
+            } else if (const double* real = std::get_if<double>(entry)) {
+                sqlite3_bind_double(statement.get(), 2, *real);
             } else {
                 statement.BindText(2, std::get<std::string>(*entry));
             }

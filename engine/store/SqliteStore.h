@@ -14,15 +14,21 @@ namespace engine {
 // leaves half a save on disk.
 class SqliteStore : public MemoryStore {
 public:
-    // Opens or creates the file; throws StoreError naming the path when it is no database or can't be made.
+    // Opens or creates the file; throws StoreError naming the path when it is no database, can't
+    // be made, or can only be read.
     explicit SqliteStore(const std::string& path);
     // Pending writes are not committed: only Save() makes them durable.
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    // Commits the pending writes; on failure logs an error and keeps them for the next Save().
+    // Commits the pending writes; on failure logs an error, keeps them for the next Save() and
+    // sets saveError().
     void Save() override;
+    const std::string& saveError() const override { return saveError_; }
+    bool HasUnsavedChanges() const override { return pendingDeleteAll_ || !pendingKeys_.empty(); }
+    // What is on disk, not what waits for a Save.
+    std::string DumpJson() const override;
 
     const std::string& path() const { return path_; }
 
@@ -34,8 +40,6 @@ protected:
     }
 
 private:
-    // fills the cache from the table; "" or the failure
-    std::string ReadAll();
     // runs the pending writes inside an open transaction; "" or the failure
     std::string WritePending();
 
@@ -43,6 +47,7 @@ private:
     sqlite3* db_ = nullptr;
     std::set<std::string> pendingKeys_;
     bool pendingDeleteAll_ = false;
+    std::string saveError_;
 };
 
 }  // namespace engine

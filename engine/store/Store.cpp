@@ -1,5 +1,9 @@
 #include "engine/store/Store.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -13,5 +17,17 @@ Store& Prefs() {
 }
 
 void SetPrefs(Store* store) { installed = store; }
+
+const std::string& Store::saveError() const {
+    static const std::string none;
+    return none;
+}
+
+int Store::AddToInt(const std::string& key, int amount) {
+    const std::int64_t sum = std::int64_t{GetInt(key, 0)} + amount;
+    const int value = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    SetInt(key, value);
+    return value;
+}
 
 }  // namespace engine

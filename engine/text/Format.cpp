@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -118,14 +120,20 @@ std::string General(const Decimal& decimal) {
     return Fixed(decimal, fractionDigits, false);
 }
 
-std::string FormatOne(const FormatArgument& argument, std::string_view pattern) {
+constexpr int kMostDecimals = 99;
+
+// The text of one argument; nullopt for a pattern that asks for an impossible number of decimals.
+std::optional<std::string> FormatOne(const FormatArgument& argument, std::string_view pattern) {
     if (argument.kind == FormatArgument::Kind::Text) return argument.text;
     const Decimal decimal = DecimalOf(argument);
     if (!pattern.empty() && (pattern[0] == 'F' || pattern[0] == 'f' || pattern[0] == 'N' || pattern[0] == 'n')) {
         int decimals = 2;
         if (pattern.size() > 1) {
             const auto parsed = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), decimals);
-            if (parsed.ec != std::errc() || parsed.ptr != pattern.data() + pattern.size() || decimals > 99) decimals = 2;
+            const bool number = parsed.ec == std::errc() && parsed.ptr == pattern.data() + pattern.size();
+            if (parsed.ec == std::errc::result_out_of_range || (number && (decimals < 0 || decimals > kMostDecimals)))
+                return std::nullopt;
+            if (!number) decimals = 2;
         }
         return Fixed(decimal, decimals, pattern[0] == 'N' || pattern[0] == 'n');
     }
@@ -161,11 +169,9 @@ std::string FormatArguments(std::string_view format, const std::vector<FormatArg
         const auto parsed = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         const bool valid = !indexText.empty() && parsed.ec == std::errc() &&
                            parsed.ptr == indexText.data() + indexText.size() && index < arguments.size();
-        if (valid) {
-            out += FormatOne(arguments[index], colon == std::string_view::npos ? "" : inside.substr(colon + 1));
-        } else {
-            out += format.substr(i, close - i + 1);
-        }
+        const std::optional<std::string> text =
+            valid ? FormatOne(arguments[index], colon == std::string_view::npos ? "" : inside.substr(colon + 1)) : std::nullopt;
+        out += text ? std::string_view(*text) : format.substr(i, close - i + 1);
         i = close;
     }
     return out;
@@ -207,20 +213,75 @@ std::vector<std::string> ReadLines(std::string_view text) {
     return lines;
 }
 
-std::string ReadTextFile(const std::string& path, std::string& error) {
+namespace {
+// The length of the well-formed UTF-8 sequence of a printable character at the start, 0 when none.
+std::size_t PrintableSequenceLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (length == 0 || text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+}  // namespace
+
+std::string PrintableExcerpt(std::string_view text, std::size_t maxCharacters) {
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        if (characters == maxCharacters) return out + "...";
+        const std::size_t length = PrintableSequenceLength(text.substr(i));
+        if (length == 0) {
+            out += '?';
+            ++i;
+        } else {
+            out += text.substr(i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
+std::string ReadTextFile(const std::string& path, std::string& error, std::size_t maxBytes) {
     error.clear();
+    // a pipe or a device is never opened: a pipe would wait for a writer, /dev/zero never ends
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "cannot open " + path + ": " + (ec ? ec.message() : std::strerror(ENOENT));
+        return {};
+    }
+    if (std::filesystem::is_directory(status)) {
+        error = path + " is a folder, not a file";
+        return {};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = path + " is not a regular file";
+        return {};
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = "can't open " + path + ": " + std::strerror(errno);
+        error = "cannot open " + path + ": " + std::strerror(errno);
         return {};
     }
-    std::ostringstream content;
-    content << file.rdbuf();
+    std::string content;
+    char buffer[65536];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        content.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (content.size() > maxBytes) {
+            error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+            return {};
+        }
+    }
     if (file.bad()) {
-        error = "can't read " + path;
+        error = "cannot read " + path;
         return {};
     }
-    return content.str();
+    return content;
 }
 
 }  // namespace engine

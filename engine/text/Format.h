@@ -47,9 +47,9 @@ struct FormatArgument {
 std::string FormatArguments(std::string_view format, const std::vector<FormatArgument>& arguments);
 
 // Positional placeholders as the game's texts use them: "{0}", "{1:F1}" (fixed decimals),
-// "{0:N0}" (thousands separators), "{{" and "}}" for braces. Numbers print as the game's
+// "{0:N0}" (thousands separators, 0 to 99 decimals), "{{" and "}}" for braces. Numbers print as the game's
 // language prints them: 7 -> "7", 1.5f -> "1.5", 2.0f -> "2"; F and N round halves away from zero.
-// A placeholder without an argument stays as written.
+// A placeholder without an argument, or with a count of decimals out of range, stays as written.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
     return FormatArguments(format, {FormatArgument::From(args)...});
@@ -65,7 +65,12 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 // The lines of a text without their "\r\n" or "\n" ends; empty lines are skipped.
 std::vector<std::string> ReadLines(std::string_view text);
-// The whole file; on failure "" and error names the path and the reason.
-std::string ReadTextFile(const std::string& path, std::string& error);
+// A short printable form of outside text for messages: control bytes and broken UTF-8 become '?',
+// and text beyond maxCharacters is cut with "...".
+std::string PrintableExcerpt(std::string_view text, std::size_t maxCharacters = 60);
+inline constexpr std::size_t kMaxTextFileBytes = 16 * 1024 * 1024;
+// The whole of a regular file of at most maxBytes; on failure "" and error names the path and the
+// reason ("cannot open ...", "... is a folder, not a file", "... is not a regular file", "... is larger than ...").
+std::string ReadTextFile(const std::string& path, std::string& error, std::size_t maxBytes = kMaxTextFileBytes);
 
 }  // namespace engine

@@ -5,21 +5,12 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/text/Utf8.h"
 #include "engine/tween/DOTo.h"
 
 namespace engine {
 
 namespace {
-
-// Bytes of the UTF-8 code point starting at text[i] (a stray byte counts as one).
-std::size_t CodePointLength(const std::string& text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
-    return std::min(length, text.size() - i);
-}
 
 // Bytes of a rich-text tag starting at text[i], or 0 when none starts there.
 std::size_t TagLength(const std::string& text, std::size_t i) {
@@ -38,7 +29,7 @@ void Walk(const std::string& text, bool richText, OnTag&& tag, OnLetter&& letter
             i += n;
             continue;
         }
-        const std::size_t n = CodePointLength(text, i);
+        const std::size_t n = Utf8CharLength(text, i);
         letter(std::string_view(text).substr(i, n));
         i += n;
     }

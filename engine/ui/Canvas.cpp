@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -20,15 +21,17 @@ std::vector<Ref<Canvas>>& Registry() {
 }
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 void Canvas::Awake() {
     Registry().emplace_back(this);
     CanvasPainter::EnsureInstalled();
-    UpdateLayout();
 }
 
-void Canvas::OnEnable() { UpdateLayout(); }
+void Canvas::OnEnable() {
+    laidOutAtScale_ = 0.0f;
+    UpdateLayout();
+}
 
 void Canvas::LateUpdate() { UpdateLayout(); }
 
@@ -50,7 +53,13 @@ void Canvas::UpdateLayout() {
     } else {
         scaleFactor_ = 1.0f;
     }
-    LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    // letters are measured at the canvas's pixel size: a new scale measures every label anew
+    if (scaleFactor_ != laidOutAtScale_) {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        laidOutAtScale_ = scaleFactor_;
+    } else {
+        LayoutRebuilder::RebuildChanged(*rect);
+    }
 }
 
 const Camera* Canvas::ViewCamera() const {
@@ -59,7 +68,11 @@ const Camera* Canvas::ViewCamera() const {
 }
 
 glm::vec3 Canvas::WorldToScreenPoint(glm::vec3 world) const {
-    if (const Canvas* root = Of(*gameObject()); root && root != this) return root->WorldToScreenPoint(world);
+    const Canvas* root = Of(*gameObject());
+    return (root ? root : this)->RootWorldToScreenPoint(world);
+}
+
+glm::vec3 Canvas::RootWorldToScreenPoint(glm::vec3 world) const {
     if (renderMode == RenderMode::ScreenSpaceOverlay) return {world.x, world.y, 1.0f};
     if (const Camera* camera = ViewCamera()) return camera->WorldToScreenPoint(world);
     return {world.x, world.y, 1.0f};
@@ -98,14 +111,21 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 
 Canvas* Canvas::Of(const GameObject& object) {
     Canvas* found = nullptr;
-    for (const Transform* t = object.transform(); t; t = t->parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+        UiParts scratch;
+        for (Canvas* c : UiParts::Of(*t, scratch).canvases)
+            if (!c->IsDestroyRequested()) {
+                found = c;
+                break;
+            }
+    }
     return found;
 }
 
 bool Canvas::PaintsApart(const GameObject& object) {
-    for (const Canvas* c : object.GetComponents<Canvas>())
-        if (!c->enabled() || c->overrideSorting) return true;
+    UiParts scratch;
+    for (const Canvas* c : UiParts::Of(*object.transform(), scratch).canvases)
+        if (!c->IsDestroyRequested() && (!c->enabled() || c->overrideSorting)) return true;
     return false;
 }
 

@@ -34,13 +34,16 @@ public:
     // canvas units to screen pixels (screen space)
     float scaleFactor() const { return scaleFactor_; }
 
-    // Fits a screen-space canvas to the screen and rebuilds the layout of its tree.
+    // Fits a screen-space canvas to the screen and lays out again what changed in its tree (each
+    // frame, after the updates).
     void UpdateLayout();
 
     // Screen pixels (origin bottom left) of a world point of this canvas; z is the distance in
     // front of the camera (world space) or 1 (screen space). A nested canvas projects as its root.
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
     glm::vec2 WorldToScreen(glm::vec3 world) const { return glm::vec2(WorldToScreenPoint(world)); }
+    // The same for a canvas known to be a root, without looking for one (painters ask per corner).
+    glm::vec3 RootWorldToScreenPoint(glm::vec3 world) const;
     // The point of the rectangle's plane under a screen position, in the rectangle's local space.
     bool ScreenToLocal(const RectTransform& rect, glm::vec2 screen, glm::vec2& local) const;
 
@@ -61,6 +64,7 @@ protected:
 private:
     const Camera* ViewCamera() const;
     float scaleFactor_ = 1.0f;
+    float laidOutAtScale_ = 0.0f;  // 0: never laid out whole
 };
 
 }  // namespace engine::ui

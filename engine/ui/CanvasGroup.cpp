@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -9,8 +10,9 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
     for (const Transform* t = object.transform(); t; t = t->parent()) {
-        for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        UiParts scratch;
+        for (CanvasGroup* group : UiParts::Of(*t, scratch).groups) {
+            if (!UiParts::Counts(*group)) continue;
             if (!visit(*group)) return;
             if (group->ignoreParentGroups) return;
         }

@@ -7,9 +7,9 @@
 #include "engine/render/OverlayPainters.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -18,31 +18,35 @@ namespace {
 Color Multiply(const Color& a, const Color& b, float alpha) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha}; }
 
 struct PaintState {
-    const Canvas& canvas;
+    const Canvas& root;  // the canvas whose screen and camera the quads go through
     Overlay2D& overlay;
     std::vector<UIQuad> quads;
     bool worldSpace;
 };
 
-float GroupAlpha(const GameObject& go, float parentAlpha) {
+float GroupAlpha(const UiParts& parts, float parentAlpha) {
     float alpha = parentAlpha;
-    for (const CanvasGroup* group : go.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    for (const CanvasGroup* group : parts.groups) {
+        if (!UiParts::Counts(*group)) continue;
         alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     }
     return alpha;
 }
 
-void PaintNode(PaintState& state, const Transform& node, float parentAlpha) {
+void PaintNode(PaintState& state, const Transform& node, float parentAlpha, const glm::mat4& parentToWorld) {
     const GameObject* go = node.gameObject();
     if (!go->activeSelf()) return;
-    const float alpha = GroupAlpha(*go, parentAlpha);
-    const auto* rect = dynamic_cast<const RectTransform*>(&node);
+    UiParts scratch;
+    const UiParts& parts = UiParts::Of(node, scratch);
+    const float alpha = GroupAlpha(parts, parentAlpha);
+    const RectTransform* rect = parts.rect;
+    const glm::mat4 toWorld = parentToWorld * node.LocalMatrix();
     bool clipped = false;
-    if (const RectMask2D* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled() && rect) {
+    if (parts.mask && UiParts::Counts(*parts.mask) && rect) {
         glm::vec2 lo(1e30f), hi(-1e30f);
-        for (const glm::vec3& corner : rect->GetWorldCorners()) {
-            const glm::vec2 p(state.canvas.WorldToScreen(corner));
+        const Rect r = rect->rect();
+        for (const glm::vec2 corner : {r.min(), glm::vec2(r.xMin(), r.yMax()), r.max(), glm::vec2(r.xMax(), r.yMin())}) {
+            const glm::vec2 p(state.root.RootWorldToScreenPoint(glm::vec3(toWorld * glm::vec4(corner, 0.0f, 1.0f))));
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
@@ -50,30 +54,36 @@ void PaintNode(PaintState& state, const Transform& node, float parentAlpha) {
         clipped = true;
     }
     if (alpha > 0.0f && rect) {
-        const glm::mat4 toWorld = node.LocalToWorld();
-        for (Graphic* g : go->GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+        const glm::vec3 x(toWorld[0]), y(toWorld[1]), origin(toWorld[3]);
+        for (Graphic* g : parts.graphics) {
+            if (!UiParts::Counts(*g)) continue;
             state.quads.clear();
             g->Populate(state.quads);
-            for (const UIQuad& q : state.quads) {
+            for (UIQuad& q : state.quads) {
                 OverlayQuad out;
-                out.texture = q.texture;
                 out.color = Multiply(q.color, g->tint, alpha);
                 bool visible = out.color.a > 0.0f;
                 for (int k = 0; k < 4 && visible; ++k) {
-                    const glm::vec3 world(toWorld * glm::vec4(q.position[k], 0.0f, 1.0f));
-                    const glm::vec3 screen = state.canvas.WorldToScreenPoint(world);
-                    visible = !state.worldSpace || screen.z > 0.0f;  // behind the camera
-                    out.corners[k] = glm::vec2(screen);
+                    // the rectangle's plane is z = 0: only the x, y and translation columns count
+                    const glm::vec3 world = x * q.position[k].x + y * q.position[k].y + origin;
+                    if (state.worldSpace) {
+                        const glm::vec3 screen = state.root.RootWorldToScreenPoint(world);
+                        visible = screen.z > 0.0f;  // behind the camera
+                        out.corners[k] = glm::vec2(screen);
+                    } else {
+                        out.corners[k] = glm::vec2(world);
+                    }
                     out.uv[k] = q.uv[k];
                 }
-                if (visible) state.overlay.AddQuad(out);
+                if (!visible) continue;
+                out.texture = std::move(q.texture);
+                state.overlay.AddQuad(std::move(out));
             }
         }
     }
     if (alpha > 0.0f)
         for (const Transform* child : node.children())
-            if (!Canvas::PaintsApart(*child->gameObject())) PaintNode(state, *child, alpha);
+            if (!Canvas::PaintsApart(*child->gameObject())) PaintNode(state, *child, alpha, toWorld);
     if (clipped) state.overlay.PopClipRect();
 }
 
@@ -89,16 +99,20 @@ void CanvasPainter::EnsureInstalled() {
 
 void CanvasPainter::PaintAll(Overlay2D& overlay) {
     for (const Canvas* canvas : Canvas::ActiveCanvases()) Paint(*canvas, overlay);
-    Font::Default().FlushPages();
 }
 
 void CanvasPainter::Paint(const Canvas& canvas, Overlay2D& overlay) {
     const Canvas* root = Canvas::Of(*canvas.gameObject());
-    PaintState state{canvas, overlay, {}, (root ? *root : canvas).renderMode == Canvas::RenderMode::WorldSpace};
+    if (!root) root = &canvas;
+    PaintState state{*root, overlay, {}, root->renderMode == Canvas::RenderMode::WorldSpace};
     // groups above the canvas still fade it
     float alpha = 1.0f;
-    if (const Transform* parent = canvas.transform()->parent()) alpha = CanvasGroup::AlphaOf(*parent->gameObject());
-    PaintNode(state, *canvas.transform(), alpha);
+    glm::mat4 parentToWorld(1.0f);
+    if (const Transform* parent = canvas.transform()->parent()) {
+        alpha = CanvasGroup::AlphaOf(*parent->gameObject());
+        parentToWorld = parent->LocalToWorld();
+    }
+    PaintNode(state, *canvas.transform(), alpha, parentToWorld);
 }
 
 }  // namespace engine::ui

@@ -15,6 +15,9 @@ public:
     void SetLayoutHorizontal() override { Fit(RectTransform::Axis::Horizontal, horizontalFit); }
     void SetLayoutVertical() override { Fit(RectTransform::Axis::Vertical, verticalFit); }
     bool controlsSelf() const override { return true; }
+    void AppendSettings(std::vector<float>& out) const override {
+        out.insert(out.end(), {static_cast<float>(horizontalFit), static_cast<float>(verticalFit)});
+    }
 
 private:
     void Fit(RectTransform::Axis axis, FitMode mode);

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -48,8 +49,10 @@ GameObject* HandlerAbove(GameObject* start) {
 GameObject* TopmostHit(const Canvas& canvas, Transform& node, glm::vec2 screen) {
     GameObject* go = node.gameObject();
     if (!go->activeInHierarchy()) return nullptr;
-    auto* rect = dynamic_cast<RectTransform*>(&node);
-    if (const RectMask2D* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled() && rect) {
+    UiParts scratch;
+    const UiParts& parts = UiParts::Of(node, scratch);
+    const RectTransform* rect = parts.rect;
+    if (const RectMask2D* mask = parts.mask; mask && UiParts::Counts(*mask) && rect) {
         glm::vec2 local;
         if (!canvas.ScreenToLocal(*rect, screen, local) || !rect->rect().Contains(local)) return nullptr;
     }
@@ -58,10 +61,10 @@ GameObject* TopmostHit(const Canvas& canvas, Transform& node, glm::vec2 screen) 
         if (!Canvas::PaintsApart(*(*it)->gameObject()))
             if (GameObject* hit = TopmostHit(canvas, **it, screen)) return hit;
     if (!rect) return nullptr;
-    const auto graphics = go->GetComponents<Graphic>();
+    const std::vector<Graphic*>& graphics = parts.graphics;
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         const Graphic* g = *it;
-        if (!g->enabled() || !g->raycastTarget || !CanvasGroup::BlocksRaycastsOf(*go)) continue;
+        if (!UiParts::Counts(*g) || !g->raycastTarget || !CanvasGroup::BlocksRaycastsOf(*go)) continue;
         glm::vec2 local;
         if (canvas.ScreenToLocal(*rect, screen, local) && g->HitTest(local)) return go;
     }

@@ -12,12 +12,11 @@ constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;
 }  // namespace
 
-// One atlas texture, filled shelf by shelf from the top.
+// One atlas texture, filled shelf by shelf from the top. Its pixels live in the texture alone,
+// which uploads only the glyphs written since it was last drawn.
 struct Font::Page {
-    std::vector<uint8_t> pixels = std::vector<uint8_t>(static_cast<std::size_t>(kPageSize * kPageSize * 4), 0);
-    std::shared_ptr<Texture> texture = Texture::FromPixels(kPageSize, kPageSize, pixels);
+    std::shared_ptr<Texture> texture = Texture::FromPixels(kPageSize, kPageSize, {});
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
-    bool dirty = false;
 };
 
 Font& Font::Default() {
@@ -109,13 +108,10 @@ std::unique_ptr<Font::GlyphImage> Font::Rasterise(char32_t codePoint, int pixelS
     int px = 0, py = 0;
     if (x1 > x0 && y1 > y0 && Place(x1 - x0, y1 - y0, page, px, py)) {
         const int w = x1 - x0, h = y1 - y0;
+        std::vector<uint8_t> block(static_cast<std::size_t>(w * h * 4), 255);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                uint8_t* out = &page->pixels[static_cast<std::size_t>(((py + y) * kPageSize + px + x) * 4)];
-                out[0] = out[1] = out[2] = 255;
-                out[3] = alphaAt(x0 + x, y0 + y);
-            }
-        page->dirty = true;
+            for (int x = 0; x < w; ++x) block[static_cast<std::size_t>((y * w + x) * 4 + 3)] = alphaAt(x0 + x, y0 + y);
+        page->texture->WritePixels(px, py, w, h, block.data());
         image = std::make_unique<GlyphImage>();
         image->texture = page->texture;
         // rows of the surface run down from the line's top, where the ascent begins
@@ -148,14 +144,6 @@ bool Font::Place(int w, int h, Page*& page, int& x, int& y) {
     p->shelfHeight = std::max(p->shelfHeight, h);
     page = p;
     return true;
-}
-
-void Font::FlushPages() {
-    for (auto& page : pages_) {
-        if (!page->dirty) continue;
-        page->texture->UpdatePixels(kPageSize, kPageSize, page->pixels);
-        page->dirty = false;
-    }
 }
 
 }  // namespace engine::ui

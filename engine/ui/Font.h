@@ -50,8 +50,6 @@ public:
     };
     // The picture of a glyph, thickened by `outline` pixels when asked; null for blank glyphs.
     const GlyphImage* Image(char32_t codePoint, int pixelSize, bool bold, int outline);
-    // Hands the glyphs drawn since the last call to their atlas textures.
-    void FlushPages();
 
 private:
     struct Page;

@@ -32,7 +32,7 @@ public:
     // false: the pointer passes through to what lies below
     bool raycastTarget = true;
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
     // Appends this graphic's quads (local space, colours not yet faded by canvas groups).
     virtual void Populate(std::vector<UIQuad>& out) = 0;
     // whether a point of the local space hits the graphic

@@ -17,6 +17,7 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
     void SetLayoutVertical() override { SetCellsAlongAxis(1); }
+    void AppendSettings(std::vector<float>& out) const override;
 
 private:
     // columns that fit in a width (at least one)

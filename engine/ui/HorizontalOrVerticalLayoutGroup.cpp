@@ -11,6 +11,13 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1); }
 
+void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    LayoutGroup::AppendSettings(out);
+    for (const bool flag : {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight})
+        out.push_back(flag ? 1.0f : 0.0f);
+    out.push_back(spacing);
+}
+
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred,
                                                     float& flexible) const {
     const auto a = static_cast<RectTransform::Axis>(axis);

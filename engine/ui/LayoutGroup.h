@@ -31,6 +31,7 @@ public:
     float minHeight() const override { return totalMin_[1]; }
     float preferredHeight() const override { return totalPreferred_[1]; }
     float flexibleHeight() const override { return totalFlexible_[1]; }
+    void AppendSettings(std::vector<float>& out) const override;
 
 protected:
     RectTransform* rectTransform() const;

@@ -3,11 +3,20 @@
 
 namespace engine::ui {
 
-// Lays out a tree of interface objects now: widths first (sizes children first, then positions
+// Lays out a tree of interface objects: widths first (sizes children first, then positions
 // parents first), then heights, so a label's height can follow the width it was given.
-// Canvases do this for their whole tree once a frame; call it to read sizes at once after a change.
+// Canvases lay out, once a frame, only what changed; call ForceRebuildLayoutImmediate to read
+// sizes at once after a change.
 struct LayoutRebuilder {
     static void ForceRebuildLayoutImmediate(RectTransform& root);
+    // Lays out again, in the tree under `root`, only the objects whose layout inputs changed since
+    // the last layout (a label's text, a size, a setting, children added, removed, moved, shown or
+    // hidden), each with the groups above it that read it.
+    static void RebuildChanged(RectTransform& root);
+
+private:
+    // notes what the tree's layout was worked out from
+    static void RecordInputs(RectTransform& root);
 };
 
 }  // namespace engine::ui

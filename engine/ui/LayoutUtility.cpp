@@ -29,10 +29,9 @@ struct Opinion {
 void LayoutUtility::GetSizes(const RectTransform& rect, RectTransform::Axis axis, float& min, float& preferred, float& flexible) {
     Opinion minOpinion, preferredOpinion, flexibleOpinion;
     const bool horizontal = axis == RectTransform::Axis::Horizontal;
-    for (const auto& component : rect.gameObject()->components()) {
-        if (!component->enabled()) continue;
-        const auto* e = dynamic_cast<const ILayoutElement*>(component.get());
-        if (!e) continue;
+    for (const UiParts::Part<ILayoutElement>& part : rect.parts().layoutElements) {
+        if (!UiParts::Counts(*part.component)) continue;
+        const ILayoutElement* e = part.as;
         const int p = e->layoutPriority();
         const float eMin = horizontal ? e->minWidth() : e->minHeight();
         minOpinion.Offer(eMin, p);
@@ -63,8 +62,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, RectTransform::A
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    for (const LayoutElement* e : rect.gameObject()->GetComponents<LayoutElement>())
-        if (e->enabled() && e->ignoreLayout) return true;
+    for (const LayoutElement* e : rect.parts().layoutOverrides)
+        if (UiParts::Counts(*e) && e->ignoreLayout) return true;
     return false;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -30,6 +32,9 @@ public:
     virtual void SetLayoutVertical() = 0;
     // a controller of its own rectangle runs before those of its children on the same object
     virtual bool controlsSelf() const { return false; }
+    // Appends the settings its placing depends on (spacing, padding, fit modes), so that a
+    // change of one lays the object out again.
+    virtual void AppendSettings(std::vector<float>& /*out*/) const {}
 };
 
 // Reads the combined layout opinion of the enabled layout elements on an object.

@@ -4,10 +4,6 @@
 
 namespace engine::ui {
 
-namespace {
-RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
-}  // namespace
-
 void RectTransform::SetAnchorMin(glm::vec2 v) {
     anchorMin_ = v;
     Refresh();
@@ -84,7 +80,7 @@ bool RectTransform::WorldToLocalPoint(glm::vec3 world, glm::vec2& local) const {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (const RectTransform* p = AsRect(parent())) return p->rect();
+    if (const RectTransform* p = RectTransform::Of(parent())) return p->rect();
     return {};
 }
 
@@ -133,7 +129,7 @@ void RectTransform::Refresh() {
     ApplyLocalPosition(p.min() + p.size() * glm::mix(anchorMin_, anchorMax_, pivot_) + anchoredPosition_);
     if (size_ == oldSize && rect().min() == oldMin) return;
     for (Transform* child : children())
-        if (RectTransform* r = AsRect(child)) r->Refresh();
+        if (RectTransform* r = RectTransform::Of(child)) r->Refresh();
 }
 
 }  // namespace engine::ui

@@ -1,10 +1,13 @@
 #pragma once
 #include <array>
+#include <typeinfo>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -12,9 +15,13 @@ namespace engine::ui {
 // Anchors are fractions of the parent's rectangle; the pivot is a fraction of this one. The
 // anchored position is the pivot's offset from the anchor reference point, and sizeDelta is
 // what the size adds to the distance between the anchors.
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    // The transform as a RectTransform, or null for a plain one (cheaper than a dynamic_cast).
+    static RectTransform* Of(Transform* t) { return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr; }
+    static const RectTransform* Of(const Transform* t) { return Of(const_cast<Transform*>(t)); }
 
     // placement
     glm::vec2 anchorMin() const { return anchorMin_; }
@@ -46,11 +53,15 @@ public:
     // The world point seen at a point of this rectangle's plane; false when the plane is edge-on.
     bool WorldToLocalPoint(glm::vec3 world, glm::vec2& local) const;
 
+    // the interface components of this object, found again only after its components change
+    const UiParts& parts() const { return parts_.Get(*gameObject()); }
+
 protected:
     void Awake() override;
     void OnTransformChanged() override;
 
 private:
+    friend struct LayoutRebuilder;
     // the parent's rectangle in its local space (empty at the origin when the parent is not a rect)
     Rect ParentRect() const;
     // Places this rectangle from the anchors and the parent's rectangle, then its children.
@@ -67,6 +78,8 @@ private:
     Transform* knownParent_ = nullptr;
     glm::vec2 knownLocal_{0.0f};
     bool applying_ = false;
+    mutable UiPartsCache parts_;
+    LayoutInputs layoutSeen_;
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/text/Utf8.h"
+
 namespace engine::ui {
 
 namespace {
@@ -137,15 +139,6 @@ std::vector<Token> Tokenize(std::string_view text) {
     return tokens;
 }
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-int CodePoints(std::string_view s) {
-    int n = 0;
-    for (char c : s)
-        if (!IsContinuationByte(c)) ++n;
-    return n;
-}
-
 }  // namespace
 
 std::vector<TextRun> RichText::Parse(std::string_view text, const TextStyle& base) {
@@ -180,7 +173,7 @@ std::string RichText::Strip(std::string_view text) {
     return out;
 }
 
-int RichText::VisibleLength(std::string_view text) { return CodePoints(Strip(text)); }
+int RichText::VisibleLength(std::string_view text) { return static_cast<int>(Utf8Length(Strip(text))); }
 
 std::string RichText::Truncate(std::string_view text, int visible) {
     std::string out;
@@ -190,8 +183,7 @@ std::string RichText::Truncate(std::string_view text, int visible) {
         if (token.type == Token::Type::Text) {
             std::size_t end = 0;
             while (end < token.raw.size() && left > 0) {
-                ++end;
-                while (end < token.raw.size() && IsContinuationByte(token.raw[end])) ++end;
+                end += Utf8CharLength(token.raw, end);
                 --left;
             }
             out += token.raw.substr(0, end);

@@ -38,7 +38,7 @@ float RubberDelta(float overStretching, float viewSize) {
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 void ScrollRect::GetBounds(Bounds& view, Bounds& contentBounds) const {

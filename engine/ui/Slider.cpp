@@ -48,8 +48,8 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* area = nullptr;
-    if (RectTransform* fill = fillRect.Get()) area = dynamic_cast<RectTransform*>(fill->parent());
-    if (RectTransform* handle = handleRect.Get(); !area && handle) area = dynamic_cast<RectTransform*>(handle->parent());
+    if (RectTransform* fill = fillRect.Get()) area = RectTransform::Of(fill->parent());
+    if (RectTransform* handle = handleRect.Get(); !area && handle) area = RectTransform::Of(handle->parent());
     const Canvas* canvas = Canvas::Of(*gameObject());
     if (!area || !canvas) return;
     glm::vec2 local;

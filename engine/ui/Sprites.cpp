@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -101,6 +102,26 @@ private:
 
 Color Shade(float v, float a = 1.0f) { return {v, v, v, a}; }
 
+// The point turned about the centre by the angle (radians), to draw a shape at a slant.
+glm::vec2 Turned(glm::vec2 p, glm::vec2 centre, float angle) {
+    const glm::vec2 d = p - centre;
+    const float c = std::cos(angle), s = std::sin(angle);
+    return centre + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+}
+
+// A wrapped present with its ribbon and bow, its box from min to max.
+void PaintGift(Painter& p, glm::vec2 min, glm::vec2 max, Color paper, Color ribbon) {
+    const float lid = min.y + (max.y - min.y) * 0.72f, mid = (min.x + max.x) * 0.5f, w = (max.x - min.x);
+    const Color dark(paper.r * 0.7f, paper.g * 0.7f, paper.b * 0.7f);
+    p.Fill([&](glm::vec2 q) { return RoundedBox(q, min, {max.x, lid}, 3); }, dark);
+    p.Fill([&](glm::vec2 q) { return RoundedBox(q, min + glm::vec2(1, 2), {max.x - 1, lid}, 3); }, paper);
+    p.Fill([&](glm::vec2 q) { return RoundedBox(q, {min.x - 2, lid - 1}, {max.x + 2, max.y}, 3); }, paper);
+    p.Fill([&](glm::vec2 q) { return RoundedBox(q, {mid - w * 0.09f, min.y}, {mid + w * 0.09f, max.y}, 1); }, ribbon);
+    const float bow = w * 0.2f;
+    p.Fill([&](glm::vec2 q) { return std::abs(Disc(q, {mid - bow * 0.8f, max.y + bow * 0.55f}, bow * 0.6f)) - bow * 0.22f; }, ribbon);
+    p.Fill([&](glm::vec2 q) { return std::abs(Disc(q, {mid + bow * 0.8f, max.y + bow * 0.55f}, bow * 0.6f)) - bow * 0.22f; }, ribbon);
+}
+
 // A switch track (128 x 64) with its round knob at one end.
 std::shared_ptr<Sprite> ToggleSwitch(bool on) {
     Painter p(128, 64);
@@ -175,7 +196,7 @@ std::shared_ptr<Sprite> Sprites::Coin() {
         p.Fill([&](glm::vec2 q) { return std::abs(Disc(q, c + glm::vec2(0, 2), 19)) - 1.5f; }, Color(0.88f, 0.62f, 0.10f));
         p.Fill([&](glm::vec2 q) { return RoundedBox(q, {28, 20}, {36, 46}, 3); }, Color(0.88f, 0.62f, 0.10f));
         p.Fill([&](glm::vec2 q) { return Disc(q, {22, 44}, 4); }, Color(1, 1, 1, 0.7f));
-        return p.Finish("Coin");
+        return p.Finish("coin");
     }();
     return sprite;
 }
@@ -190,7 +211,7 @@ std::shared_ptr<Sprite> Sprites::Lock() {
         p.Fill([](glm::vec2 q) { return RoundedBox(q, {10, 4}, {54, 36}, 7); }, body);
         p.Fill([](glm::vec2 q) { return Disc(q, {32, 23}, 5); }, dark);
         p.Fill([](glm::vec2 q) { return Segment(q, {32, 21}, {32, 12}, 2.5f); }, dark);
-        return p.Finish("Lock");
+        return p.Finish("lock");
     }();
     return sprite;
 }
@@ -203,7 +224,7 @@ std::shared_ptr<Sprite> Sprites::Star() {
         p.Fill([&](glm::vec2 q) { return Polygon(q, outer) - 1.0f; }, Color(0.90f, 0.55f, 0.05f));
         p.Fill([&](glm::vec2 q) { return Polygon(q, inner); },
                [](glm::vec2 q) { return Color(1.0f, 0.78f + 0.15f * q.y / 64.0f, 0.15f); });
-        return p.Finish("Star");
+        return p.Finish("star");
     }();
     return sprite;
 }
@@ -214,7 +235,7 @@ std::shared_ptr<Sprite> Sprites::AdMarker() {
         p.Fill([](glm::vec2 q) { return RoundedBox(q, {2, 8}, {62, 56}, 12); }, Color(0.55f, 0.25f, 0.85f));
         const std::vector<glm::vec2> play{{25, 20}, {45, 32}, {25, 44}};
         p.Fill([&](glm::vec2 q) { return Polygon(q, play) - 2.0f; }, Color::white);
-        return p.Finish("AdMarker");
+        return p.Finish("ad");
     }();
     return sprite;
 }
@@ -227,7 +248,7 @@ std::shared_ptr<Sprite> Sprites::ElementRock() {
         p.Fill([&](glm::vec2 q) { return Polygon(q, boulder) + 3.0f; },
                [](glm::vec2 q) { return Shade(0.55f + 0.2f * q.y / 64.0f); });
         p.Fill([](glm::vec2 q) { return Disc(q, {24, 40}, 5); }, Shade(0.85f, 0.6f));
-        return p.Finish("ElementRock");
+        return p.Finish("rock");
     }();
     return sprite;
 }
@@ -241,7 +262,7 @@ std::shared_ptr<Sprite> Sprites::ElementShears() {
         p.Fill([](glm::vec2 q) { return std::abs(Disc(q, {18, 14}, 9)) - 3.0f; }, handle);
         p.Fill([](glm::vec2 q) { return std::abs(Disc(q, {46, 14}, 9)) - 3.0f; }, handle);
         p.Fill([](glm::vec2 q) { return Disc(q, {32, 34}, 3); }, Shade(0.3f));
-        return p.Finish("ElementShears");
+        return p.Finish("scissors");
     }();
     return sprite;
 }
@@ -255,7 +276,7 @@ std::shared_ptr<Sprite> Sprites::ElementPaper() {
         const std::vector<glm::vec2> fold{{40, 60}, {40, 46}, {52, 46}};
         p.Fill([&](glm::vec2 q) { return Polygon(q, fold); }, Shade(0.78f));
         for (float y : {16.0f, 26.0f, 36.0f}) p.Fill([y](glm::vec2 q) { return Segment(q, {19, y}, {45, y}, 1.5f); }, Color(0.45f, 0.62f, 0.90f));
-        return p.Finish("ElementPaper");
+        return p.Finish("paper");
     }();
     return sprite;
 }
@@ -270,7 +291,7 @@ std::shared_ptr<Sprite> Sprites::Medal() {
         p.Fill([](glm::vec2 q) { return Disc(q, {32, 22}, 16); }, Color(1.0f, 0.80f, 0.20f));
         const auto star = StarPoints({32, 21}, 10, 4.2f);
         p.Fill([&](glm::vec2 q) { return Polygon(q, star); }, Color(1.0f, 0.95f, 0.70f));
-        return p.Finish("Medal");
+        return p.Finish("medal");
     }();
     return sprite;
 }
@@ -290,7 +311,133 @@ std::shared_ptr<Sprite> Sprites::Gear() {
         };
         p.Fill(gear, Color(0.30f, 0.36f, 0.48f), 1.0f);
         p.Fill([&](glm::vec2 q) { return gear(q) + 2.5f; }, Color(0.88f, 0.91f, 0.96f));
-        return p.Finish("Gear");
+        return p.Finish("gear");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Reload() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const glm::vec2 c(32, 32);
+        const Color rim(0.10f, 0.45f, 0.75f), fill(0.30f, 0.75f, 1.0f);
+        // three quarters of a ring, open at the upper right, with an arrowhead at its end
+        const auto arc = [c](glm::vec2 q) {
+            const float ring = std::abs(Disc(q, c, 20)) - 5.0f;
+            const bool gap = q.x > c.x && q.y > c.y;
+            return gap ? std::max(ring, 8.0f) : ring;
+        };
+        const std::vector<glm::vec2> head{{31, 63}, {46, 52}, {31, 41}};
+        p.Fill([&](glm::vec2 q) { return std::min(arc(q), Polygon(q, head)) - 2.0f; }, rim);
+        p.Fill([&](glm::vec2 q) { return std::min(arc(q), Polygon(q, head)) + 1.0f; }, fill);
+        return p.Finish("reload");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Sword() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const glm::vec2 c(32, 32);
+        constexpr float slant = kPi / 4.0f;
+        // drawn upright about the centre, then leant over to the right
+        const std::vector<glm::vec2> blade{{28, 22}, {36, 22}, {36, 54}, {32, 62}, {28, 54}};
+        const auto up = [c](glm::vec2 q) { return Turned(q, c, slant); };
+        p.Fill([&](glm::vec2 q) { return Polygon(up(q), blade) - 1.5f; }, Color(0.40f, 0.45f, 0.55f));
+        p.Fill([&](glm::vec2 q) { return Polygon(up(q), blade) + 1.0f; }, [&](glm::vec2 q) { return Shade(up(q).x < 32.0f ? 0.95f : 0.80f); });
+        p.Fill([&](glm::vec2 q) { return RoundedBox(up(q), {18, 17}, {46, 23}, 3); }, Color(0.85f, 0.60f, 0.12f));
+        p.Fill([&](glm::vec2 q) { return Segment(up(q), {32, 16}, {32, 6}, 3.5f); }, Color(0.50f, 0.28f, 0.12f));
+        p.Fill([&](glm::vec2 q) { return Disc(up(q), {32, 4}, 4); }, Color(0.85f, 0.60f, 0.12f));
+        return p.Finish("sword");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Heart() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        std::vector<glm::vec2> outline;
+        for (int i = 0; i < 72; ++i) {
+            const float t = static_cast<float>(i) * 2.0f * kPi / 72.0f;
+            const float x = 16.0f * std::pow(std::sin(t), 3.0f);
+            const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
+            outline.push_back(glm::vec2(32.0f, 34.0f) + 1.75f * glm::vec2(x, y));
+        }
+        p.Fill([&](glm::vec2 q) { return Polygon(q, outline); }, Color(0.70f, 0.08f, 0.16f));
+        p.Fill([&](glm::vec2 q) { return Polygon(q, outline) + 3.0f; },
+               [](glm::vec2 q) { return Color(0.95f, 0.22f + 0.12f * q.y / 64.0f, 0.30f); });
+        p.Fill([](glm::vec2 q) { return Disc(q, {20, 44}, 5); }, Color(1, 1, 1, 0.6f));
+        return p.Finish("heart");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Crosshair() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const glm::vec2 c(32, 32);
+        const Color red(0.90f, 0.20f, 0.20f);
+        p.Fill([c](glm::vec2 q) { return std::abs(Disc(q, c, 21)) - 4.0f; }, red);
+        p.Fill([c](glm::vec2 q) { return std::abs(Disc(q, c, 10)) - 3.0f; }, Color(0.98f, 0.55f, 0.20f));
+        for (const glm::vec2 dir : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)})
+            p.Fill([c, dir](glm::vec2 q) { return Segment(q, c + dir * 14.0f, c + dir * 30.0f, 2.5f); }, red);
+        p.Fill([c](glm::vec2 q) { return Disc(q, c, 3.5f); }, red);
+        return p.Finish("crosshair");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Burst() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const auto spikes = [](float outer, float inner) {
+            std::vector<glm::vec2> points;
+            for (int i = 0; i < 16; ++i) {
+                const float a = static_cast<float>(i) * kPi / 8.0f + 0.2f;
+                points.push_back(glm::vec2(32, 32) + (i % 2 == 0 ? outer : inner) * glm::vec2(std::cos(a), std::sin(a)));
+            }
+            return points;
+        };
+        const auto outer = spikes(31, 17), inner = spikes(22, 11);
+        p.Fill([&](glm::vec2 q) { return Polygon(q, outer); }, Color(0.90f, 0.30f, 0.08f));
+        p.Fill([&](glm::vec2 q) { return Polygon(q, inner); }, Color(1.0f, 0.80f, 0.20f));
+        p.Fill([](glm::vec2 q) { return Disc(q, {32, 32}, 6); }, Color(1.0f, 0.97f, 0.80f));
+        return p.Finish("burst");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Gem() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        const std::vector<glm::vec2> stone{{4, 42}, {16, 56}, {48, 56}, {60, 42}, {32, 6}};
+        const std::vector<glm::vec2> table{{16, 42}, {22, 52}, {42, 52}, {48, 42}};
+        p.Fill([&](glm::vec2 q) { return Polygon(q, stone); }, Color(0.55f, 0.05f, 0.45f));
+        p.Fill([&](glm::vec2 q) { return Polygon(q, stone) + 2.5f; }, [](glm::vec2 q) { return Color(0.85f, 0.20f + 0.3f * q.y / 64.0f, 0.80f); });
+        p.Fill([&](glm::vec2 q) { return Polygon(q, table); }, Color(1.0f, 0.70f, 0.95f));
+        p.Fill([](glm::vec2 q) { return Segment(q, {16, 42}, {32, 8}, 1.0f); }, Color(1, 1, 1, 0.45f));
+        p.Fill([](glm::vec2 q) { return Segment(q, {48, 42}, {32, 8}, 1.0f); }, Color(0.4f, 0, 0.35f, 0.45f));
+        return p.Finish("gem");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Gift() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        PaintGift(p, {10, 4}, {54, 46}, Color(0.95f, 0.30f, 0.35f), Color(1.0f, 0.85f, 0.25f));
+        return p.Finish("gift");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::Gifts() {
+    static const auto sprite = [] {
+        Painter p(64, 64);
+        PaintGift(p, {2, 22}, {26, 44}, Color(0.30f, 0.65f, 0.95f), Color(1.0f, 0.95f, 0.95f));
+        PaintGift(p, {38, 22}, {62, 44}, Color(0.40f, 0.80f, 0.35f), Color(1.0f, 0.85f, 0.25f));
+        PaintGift(p, {15, 2}, {49, 34}, Color(0.95f, 0.30f, 0.35f), Color(1.0f, 0.85f, 0.25f));
+        return p.Finish("gifts");
     }();
     return sprite;
 }
@@ -303,6 +450,48 @@ std::shared_ptr<Sprite> Sprites::ToggleOn() {
 std::shared_ptr<Sprite> Sprites::ToggleOff() {
     static const auto sprite = ToggleSwitch(false);
     return sprite;
+}
+
+namespace {
+
+using IconMaker = std::shared_ptr<Sprite> (*)();
+
+// every named icon, by the name data files give it
+const std::vector<std::pair<std::string_view, IconMaker>>& Icons() {
+    static const std::vector<std::pair<std::string_view, IconMaker>> icons{
+        {"coin", &Sprites::Coin},
+        {"lock", &Sprites::Lock},
+        {"star", &Sprites::Star},
+        {"ad", &Sprites::AdMarker},
+        {"rock", &Sprites::ElementRock},
+        {"scissors", &Sprites::ElementShears},
+        {"paper", &Sprites::ElementPaper},
+        {"medal", &Sprites::Medal},
+        {"gear", &Sprites::Gear},
+        {"reload", &Sprites::Reload},
+        {"sword", &Sprites::Sword},
+        {"heart", &Sprites::Heart},
+        {"crosshair", &Sprites::Crosshair},
+        {"burst", &Sprites::Burst},
+        {"gem", &Sprites::Gem},
+        {"gift", &Sprites::Gift},
+        {"gifts", &Sprites::Gifts},
+    };
+    return icons;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprites::Named(std::string_view name) {
+    for (const auto& [iconName, make] : Icons())
+        if (iconName == name) return make();
+    return nullptr;
+}
+
+std::vector<std::string> Sprites::IconNames() {
+    std::vector<std::string> names;
+    for (const auto& icon : Icons()) names.emplace_back(icon.first);
+    return names;
 }
 
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -24,28 +25,6 @@ struct Line {
     float height = 0.0f;
 };
 
-// Decodes UTF-8; a broken sequence reads as U+FFFD.
-void Decode(std::string_view s, std::vector<char32_t>& out) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || s.size() - i <= static_cast<std::size_t>(extra)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        out.push_back(ok ? cp : 0xFFFD);
-        i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
-    }
-}
-
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 // ideographs and their punctuation may break anywhere
 bool IsWide(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF); }
@@ -60,7 +39,7 @@ float Text::PixelScale() const {
 Text::Key Text::MakeKey(HorizontalWrapMode wrap, VerticalWrapMode vertical, Rect rect, bool bestFit) const {
     const int fitMin = bestFit ? std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize)) : 0;
     const int fitMax = bestFit ? std::max(fitMin, resizeTextMaxSize) : 0;
-    return {text, fontSize, fontStyle, alignment, supportRichText, wrap, vertical, lineSpacing, rect, PixelScale(), color, fitMin, fitMax};
+    return {fontSize, fontStyle, alignment, supportRichText, wrap, vertical, lineSpacing, rect, PixelScale(), color, fitMin, fitMax};
 }
 
 void Text::Compute(const Key& key, Layout& layout) const {
@@ -91,17 +70,14 @@ void Text::Compute(const Key& key, Layout& layout) const {
 void Text::ComputeAtSize(const Key& key, Layout& layout) const {
     layout = {};
     const TextStyle base{key.color, key.fontStyle == FontStyle::Bold, static_cast<float>(key.fontSize)};
-    const std::vector<TextRun> runs = key.rich ? RichText::Parse(key.text, base) : std::vector<TextRun>{{key.text, base}};
+    const std::vector<TextRun> runs = key.rich ? RichText::Parse(text, base) : std::vector<TextRun>{{text, base}};
     const float s = key.scale > 0.0f ? key.scale : 1.0f;
     auto pixelSize = [s](float size) { return std::max(1, static_cast<int>(std::lround(size * s))); };
 
     std::vector<Char> chars;
-    std::vector<char32_t> codePoints;
     for (const TextRun& run : runs) {
-        codePoints.clear();
-        Decode(run.text, codePoints);
         const int px = pixelSize(run.style.size);
-        for (char32_t cp : codePoints)
+        for (char32_t cp : Utf8Decode(run.text))
             chars.push_back({cp, run.style, px, cp == '\n' ? 0.0f : font->Advance(cp, px, run.style.bold) / s});
     }
 
@@ -182,9 +158,11 @@ void Text::ComputeAtSize(const Key& key, Layout& layout) const {
 }
 
 const Text::Layout& Text::Cached(const Key& key, Cache& cache) const {
-    if (!cache.key || !(*cache.key == key)) {
+    if (!cache.key || !(*cache.key == key) || cache.text != text) {
         Compute(key, cache.layout);
         cache.key = key;
+        cache.text = text;
+        ++cache.generation;
     }
     return cache.layout;
 }
@@ -210,6 +188,17 @@ void Text::Populate(std::vector<UIQuad>& out) {
     const Layout& layout = CurrentLayout();
     const float s = shown_.key && shown_.key->scale > 0.0f ? shown_.key->scale : 1.0f;
     const int outlinePixels = outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * s))) : 0;
+    GlyphQuads& cached = glyphQuads_;
+    if (cached.generation != shown_.generation || cached.outlinePixels != outlinePixels || cached.outlineColor != outlineColor ||
+        cached.font != font) {
+        cached = {shown_.generation, outlinePixels, outlineColor, font, {}};
+        AddGlyphQuads(layout, s, cached.quads);
+    }
+    out.insert(out.end(), cached.quads.begin(), cached.quads.end());
+}
+
+void Text::AddGlyphQuads(const Layout& layout, float s, std::vector<UIQuad>& out) const {
+    const int outlinePixels = glyphQuads_.outlinePixels;
     // the outline goes under every glyph, so that it never covers a neighbour's fill
     for (int pass = outlinePixels > 0 ? 0 : 1; pass < 2; ++pass) {
         for (const PlacedGlyph& g : layout.glyphs) {

@@ -62,8 +62,8 @@ public:
     const Layout& CurrentLayout() const;
 
 private:
+    // what a layout depends on besides the text, kept beside it so that a look-up copies nothing
     struct Key {
-        std::string text;
         int fontSize;
         FontStyle fontStyle;
         TextAnchor alignment;
@@ -84,14 +84,26 @@ private:
     void ComputeAtSize(const Key& key, Layout& layout) const;
     struct Cache {
         std::optional<Key> key;
+        std::string text;
         Layout layout;
+        int generation = 0;  // counts the layouts made
     };
     const Layout& Cached(const Key& key, Cache& cache) const;
+    void AddGlyphQuads(const Layout& layout, float scale, std::vector<UIQuad>& out) const;
+    // the shown layout's glyph quads, made again when the layout or the outline changes
+    struct GlyphQuads {
+        int generation = -1;
+        int outlinePixels = 0;
+        Color outlineColor;
+        Font* font = nullptr;
+        std::vector<UIQuad> quads;
+    };
 
     // the canvas above, found again only when the label moved out of it
     mutable Ref<Canvas> canvas_;
     // the last layouts: as shown, unwrapped, and wrapped without a height limit
     mutable Cache shown_, unwrapped_, wrapped_;
+    GlyphQuads glyphQuads_;
 };
 
 }  // namespace engine::ui

@@ -56,14 +56,29 @@ Image* Panel(RectTransform* rect, const Color& color, bool rounded) {
     return image;
 }
 
-Text* Label(RectTransform* rect, const std::string& text, int fontSize, const Color& color) {
+int FontSize(TextSize size) {
+    switch (size) {
+        case TextSize::Title: return 80;
+        case TextSize::Body: return 52;
+        case TextSize::Small: return 38;
+    }
+    return 52;
+}
+
+Color OutlineFor(const Color& textColor) {
+    const float luminance = 0.2126f * textColor.r + 0.7152f * textColor.g + 0.0722f * textColor.b;
+    return luminance < 0.5f ? Color(1.0f, 1.0f, 1.0f, 0.85f) : Color(0.05f, 0.07f, 0.15f, 0.85f);
+}
+
+Text* Label(RectTransform* rect, const std::string& text, TextSize size, const Color& color) {
     auto* label = rect->gameObject()->AddComponent<Text>();
     label->text = text;
-    label->fontSize = fontSize;
+    label->fontSize = FontSize(size);
     label->fontStyle = Text::FontStyle::Bold;
     label->alignment = TextAnchor::MiddleCenter;
     label->color = color;
-    label->outlineWidth = 3.0f;
+    label->outlineColor = OutlineFor(color);
+    label->outlineWidth = size == TextSize::Small ? 2.0f : 3.0f;
     return label;
 }
 
@@ -71,7 +86,7 @@ Button* MakeButton(RectTransform* rect, const std::string& text, const Color& co
     SlicedImage(rect, Sprites::RoundedButton(), color);
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->onClick.Add(std::move(onClick));
-    Label(FullRect("Label", rect), text, 48);
+    Label(FullRect("Label", rect), text, TextSize::Body);
     return button;
 }
 

@@ -35,8 +35,15 @@ RectTransform* Placed(const std::string& name, Transform* parent, glm::vec2 anch
 RectTransform* FullRect(const std::string& name, Transform* parent);
 // A rounded panel (sliced) or a flat rectangle of colour.
 Image* Panel(RectTransform* rect, const Color& color, bool rounded = true);
-// A bold outlined label filling the rectangle.
-Text* Label(RectTransform* rect, const std::string& text, int fontSize, const Color& color = Color::white);
+
+// The three steps of the type scale every label takes its size from.
+enum class TextSize { Title, Body, Small };
+// canvas units of a step on the 1080 x 1920 reference
+int FontSize(TextSize size);
+// The outline that sets text of this colour off: dark around light text, light around dark text.
+Color OutlineFor(const Color& textColor);
+// A bold label filling the rectangle, outlined so that it reads on any background.
+Text* Label(RectTransform* rect, const std::string& text, TextSize size, const Color& color = Color::white);
 // A rounded button with its label; onClick runs on a click.
 Button* MakeButton(RectTransform* rect, const std::string& text, const Color& color, std::function<void()> onClick);
 

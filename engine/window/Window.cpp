@@ -3,6 +3,10 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/GpuHandle.h"
@@ -13,6 +17,7 @@ namespace engine {
 
 namespace {
 constexpr float kBaseDpi = 96.0f;
+constexpr int kSamples = 4;
 
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
 }  // namespace
@@ -28,8 +33,19 @@ Window* Window::Open(Engine& engine, const WindowConfig& config, std::string& er
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                          config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const auto create = [&config] {
+        return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    // smooth edges: four samples a pixel where the display offers them, else none
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, kSamples);
+    SDL_Window* window = create();
+    if (!window) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        window = create();
+    }
     if (!window) {
         error = SdlError("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -42,8 +58,6 @@ Window* Window::Open(Engine& engine, const WindowConfig& config, std::string& er
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // the game paces its own frames
-    SDL_GL_SetSwapInterval(0);
     Log::Info(std::string("window open, OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return &engine.AddSystem<Window>(window, context, engine);
@@ -52,6 +66,9 @@ Window* Window::Open(Engine& engine, const WindowConfig& config, std::string& er
 Window::Window(SDL_Window* window, void* context, Engine& engine) : window_(window), context_(context), engine_(engine) {
     gpu::BeginContext();
     UpdateScreenSize();
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0) refreshRate_ = mode.refresh_rate;
+    SDL_GL_SetSwapInterval(0);
 }
 
 Window::~Window() {
@@ -86,6 +103,22 @@ void Window::PreUpdate() {
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::PaceFrame() {
+    const int target = engine_.time().targetFrameRate;
+    const int frameRate = target > 0 ? target : FramePacer::kDefaultFrameRate;
+    const int refreshRate = refreshRate_ > 0 ? refreshRate_ : FramePacer::kDefaultFrameRate;
+    // the display's beat is worth waiting for only when it is the frame rate
+    const bool wantVsync = std::abs(refreshRate - frameRate) <= 1;
+    if (wantVsync != vsync_ && !(wantVsync && vsyncRefused_)) {
+        const bool done = SDL_GL_SetSwapInterval(wantVsync ? 1 : 0) == 0;
+        vsyncRefused_ = wantVsync && !done;
+        vsync_ = wantVsync && done;
+    }
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double sleep = pacer_.SleepAfterFrame(now, frameRate, vsync_);
+    if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+}
 
 int Window::drawableWidth() const {
     int w = 0, h = 0;

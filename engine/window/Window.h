@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/System.h"
+#include "engine/window/FramePacer.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -31,6 +32,9 @@ public:
     void PreUpdate() override;
     // Shows the frame just drawn.
     void Swap();
+    // Waits out the rest of the frame at the running scene's frame rate (60 until one sets
+    // another): through the driver's vsync where it offers one at that rate, else by sleeping.
+    void PaceFrame();
 
     // every event, after the window's own handling
     Event<const SDL_Event&> OnEvent;
@@ -50,6 +54,10 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     Engine& engine_;
+    FramePacer pacer_;
+    bool vsync_ = false;       // the swap waits for the display
+    bool vsyncRefused_ = false;
+    int refreshRate_ = 0;      // of the display, 0 when unknown
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ TEST_F(BootEventSystem, APressOnTheExitDialogsButtonReachesItsClick) {
     ASSERT_NE(ads, nullptr);
     ASSERT_TRUE(ads->exitPanel->activeSelf());
 
-    engine::Transform* stay = ads->exitPanel->transform()->Find("Box/No");
+    engine::Transform* stay = ads->exitPanel->transform()->Find("Box/OnCloseExit");
     ASSERT_NE(stay, nullptr);
     auto* button = stay->gameObject()->GetComponent<engine::ui::Button>();
     ASSERT_NE(button, nullptr);

@@ -63,6 +63,14 @@ protected:
             events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
         return events;
     }
+    void PressBack() {
+        engine::Input* input = session->engine().GetSystem<engine::Input>();
+        ASSERT_NE(input, nullptr);
+        input->QueueKeyDown(engine::KeyCode::Escape);
+        session->Step();
+        input->QueueKeyUp(engine::KeyCode::Escape);
+        session->Step();
+    }
     bool Logged(const std::string& part) const {
         const auto lines = engine::Log::Lines();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
@@ -130,16 +138,8 @@ TEST_F(Boot, AMalformedPlatformFileStopsTheStartNamingIt) {
 
 TEST_F(Boot, TheBackKeyWaitsForTheMainScene) {
     StartSession();
-    engine::Input* input = session->engine().GetSystem<engine::Input>();
-    ASSERT_NE(input, nullptr);
-    const auto pressBack = [&] {
-        input->QueueKeyDown(engine::KeyCode::Escape);
-        session->Step();
-        input->QueueKeyUp(engine::KeyCode::Escape);
-        session->Step();
-    };
     for (int i = 0; i < 10; ++i) session->Step();
-    pressBack();
+    PressBack();
     NativeAdManger* ads = NativeAdManger::Instance();
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->exitPanel->activeSelf());
@@ -147,13 +147,29 @@ TEST_F(Boot, TheBackKeyWaitsForTheMainScene) {
 
     while (!SLS::Ready()) session->Step();
     engine::Time::SetTimeScale(0.5f);
-    pressBack();
+    PressBack();
     EXPECT_TRUE(ads->exitPanel->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    pressBack();  // a second press opens no second dialog
+    PressBack();  // a second press opens no second dialog
     ads->OnCloseExit();
     EXPECT_FALSE(ads->exitPanel->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+}
+
+// The publisher's own exit dialog needs nothing of the game, so the back key opens it from the
+// first frames of the boot on, and the game's own dialog and time scale stay as they are.
+TEST_F(Boot, ThePublishersExitDialogOpensAlsoDuringTheBoot) {
+    save.Write("platform.json", R"({"supportsExitDialog": true})");
+    StartSession();
+    for (int i = 0; i < 10; ++i) session->Step();
+    ASSERT_FALSE(SLS::Ready());
+    engine::Log::ClearCaptured();
+    PressBack();
+    EXPECT_TRUE(Logged("the publisher's exit dialog opens"));
+    EXPECT_FALSE(NativeAdManger::Instance()->exitPanel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(session->Run(), 0);
+    EXPECT_EQ(Scenes(), "Main,Merge");
 }
 
 // An international SDK the test switches on by hand.
@@ -273,6 +289,9 @@ TEST_F(BootWindow, ARewardedAdvertisementIsAnOverlayThatCanBeWatchedOrClosedWith
     ads->OpenAd("item_mfzs", [&] { ++paid; }, [&] { ++failed; });
     StepFrames(60 * 6);
     EXPECT_EQ(paid, 1);
+    // the thanks that follows a watched advertisement is a dialog, put away as a player would
+    ASSERT_TRUE(ads->agaginPanel->activeSelf());
+    ads->CloseAgainPanel();
     // closed early: the toast says it was not watched to the end
     ads->OpenAd("item_mfzs", [&] { ++paid; }, [&] { ++failed; });
     StepFrames(30);

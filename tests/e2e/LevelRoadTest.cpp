@@ -52,21 +52,42 @@ TEST_F(LevelRoad, BattleAndItsEnvironmentBothGoBeforeTheMergeLevelLoads) {
     EXPECT_EQ(events, (std::vector<std::string>{"ShowFade", "StartLoading(0)", "Loaded(0) Main,Merge"}));
 }
 
-TEST_F(LevelRoad, UnknownKeyKeepsTheLevelAndASecondRequestWhileLoadingIsIgnored) {
+TEST_F(LevelRoad, UnknownKeyKeepsTheLevel) {
     RunSeconds(3);
     events.clear();
     GameC::Instance()->LoadLevel(static_cast<Key>(77));
     RunSeconds(1);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(Scenes(), "Main,Merge");
+}
 
+TEST_F(LevelRoad, TheNewestRequestBeforeTheCurtainClosesIsLoadedOnce) {
+    RunSeconds(3);
+    events.clear();
     GameC::Instance()->LoadLevel(Key::BattleLevel);
+    GameC::Instance()->LoadLevel(static_cast<Key>(77));  // unknown: the change goes on
     GameC::Instance()->LoadLevel(Key::ArenaBattleLevel);
     RunSeconds(3);
-    EXPECT_EQ(Scenes(), "Main,Battle,BattleEnvironment_1");
-    GameC::Instance()->LoadLevel(Key::ArenaBattleLevel);  // accepted again once loaded
+    EXPECT_EQ(events, (std::vector<std::string>{"ShowFade", "StartLoading(0)", "Loaded(0) Main,ArenaBattle"}));
+    GameC::Instance()->LoadLevel(Key::MergeLevel);  // accepted again once loaded
     RunSeconds(3);
-    EXPECT_EQ(Scenes(), "Main,ArenaBattle");
+    EXPECT_EQ(Scenes(), "Main,Merge");
+}
+
+TEST_F(LevelRoad, ARequestWhileALevelLoadsFollowsIt) {
+    RunSeconds(3);
+    GameC* game = GameC::Instance();
+    bool loadingBegan = false;
+    game->OnLevelStartLoading.Add([&](int) { loadingBegan = true; });
+    events.clear();
+    game->LoadLevel(Key::ArenaBattleLevel);
+    ASSERT_TRUE(RunUntil([&] { return loadingBegan; }));
+    game->LoadLevel(Key::BattleLevel);
+    game->LoadLevel(Key::MergeLevel);
+    RunSeconds(6);
+    EXPECT_EQ(events, (std::vector<std::string>{"ShowFade", "StartLoading(0)", "Loaded(0) Main,ArenaBattle", "ShowFade",
+                                                "StartLoading(0)", "Loaded(0) Main,Merge"}));
+    EXPECT_EQ(ActiveSceneName(), "Merge");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(MainSceneScreenshotTest, LabelsAndTapHintAreDrawnOverTheFloor) {
     EXPECT_GT(image.Count(hint, [](Rgb c) { return c.r > 220 && c.g > 210 && c.b > 180; }), 1000);
 
     // the pale green floor below the screens
-    ExpectFloorAt(image, {{270, 800}, {150, 900}});
+    ExpectFloorAt(image, {{60, 450}, {150, 900}});
 }
 
 }  // namespace

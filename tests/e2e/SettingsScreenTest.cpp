@@ -1,29 +1,30 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "foundation/MenuUI.h"
 #include "foundation/SceneFaderContoller.h"
 #include "foundation/SettingsUI.h"
 #include "foundation/SoundController.h"
+#include "platform/DataFolder.h"
+#include "platform/PlatformSettings.h"
 #include "support/GameSessionFixture.h"
 
 namespace {
 
 class SettingsScreen : public testsupport::GameSessionTest {
 protected:
-    engine::Input& input() { return *session->engine().GetSystem<engine::Input>(); }
-    // A press and release over the object, through the event system.
-    void Tap(engine::Transform* target) {
-        const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(*target->gameObject());
-        ASSERT_NE(canvas, nullptr);
-        const glm::vec2 at = canvas->WorldToScreen(target->position());
-        input().QueuePointerDown(at);
-        session->Step();
-        input().QueuePointerUp(at);
-        session->Step();
+    // Runs until the first level stands open, then opens the settings panel.
+    Harlix::UI::SettingsUI* OpenSettings() {
+        EXPECT_TRUE(RunUntil([] {
+            const SceneFaderContoller* curtain = engine::FindObjectOfType<SceneFaderContoller>();
+            return curtain && !curtain->canvasGroup->blocksRaycasts && MenuUI::Instance() && MenuUI::Instance()->settingsUI;
+        }));
+        Harlix::UI::SettingsUI* settings = MenuUI::Instance()->settingsUI.Get();
+        settings->OnClickOnSettings();
+        RunSeconds(0.5);  // the panel has popped in
+        return settings;
     }
 };
 
@@ -40,7 +41,7 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
     // shipped defaults: the remote switch is 1 and a new player has sound on
     EXPECT_TRUE(SoundController::Instance()->IsEnableSound());
 
-    engine::Transform* gear = settings->transform()->parent()->Find("SettingsButton");
+    engine::Transform* gear = settings->transform()->parent()->Find("OnClickOnSettings");
     ASSERT_NE(gear, nullptr);
     int gearClicks = 0;
     gear->gameObject()->GetComponent<engine::ui::Button>()->onClick.Add([&] { ++gearClicks; });
@@ -52,10 +53,45 @@ TEST_F(SettingsScreen, TheGearOpensThePanelAndTheCloseButtonShutsIt) {
     EXPECT_EQ(gearClicks, 1);
 
     RunSeconds(0.5);  // the panel has popped in
-    engine::Transform* close = settings->panel->Find("CloseButton");
+    engine::Transform* close = settings->panel->Find("HideSettingsButton");
     ASSERT_NE(close, nullptr);
     Tap(close);
     EXPECT_FALSE(settings->content->activeSelf());
+}
+
+// The privacy, user-agreement and more-games buttons open the publisher's page as an in-game
+// panel with its title and address, which its close button puts away.
+TEST_F(SettingsScreen, ThePageButtonsOpenThePagePanelWithItsAddress) {
+    StartGame();
+    const platform::PlatformSettings shipped = platform::LoadPlatformSettings(platform::DefaultDataDir(), "").settings;
+    Harlix::UI::SettingsUI* settings = OpenSettings();
+    ASSERT_TRUE(settings->content->activeSelf());
+    const struct {
+        const char* button;
+        const char* title;
+        const char* page;
+    } cases[] = {
+        {"privacyPolicyButton", "隐私政策", "privacy"},
+        {"userAgreenButton", "用户协议", "agreement"},
+        {"oppoMoreGame", "更多游戏", "moreGames"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        engine::Transform* button = settings->panel->Find(c.button);
+        ASSERT_NE(button, nullptr);
+        Tap(button);
+        engine::GameObject* page = nullptr;
+        for (engine::GameObject* object : session->engine().objects())
+            if (object->name() == std::string("Page ") + c.title && object->activeInHierarchy()) page = object;
+        ASSERT_NE(page, nullptr) << "no page panel opened";
+        engine::Transform* address = page->transform()->Find("Panel/Address");
+        ASSERT_NE(address, nullptr);
+        EXPECT_EQ(address->gameObject()->GetComponent<engine::ui::Text>()->text, shipped.pages.at(c.page));
+        engine::Ref<engine::GameObject> open(page);
+        Tap(page->transform()->Find("Panel/ClosePage"));
+        session->Step();
+        EXPECT_FALSE(open) << "the close button left the page open";
+    }
 }
 
 }  // namespace

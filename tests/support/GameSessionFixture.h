@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Canvas.h"
 
 namespace testsupport {
 
@@ -34,6 +37,17 @@ protected:
             session->Step();
         }
         return condition();
+    }
+    // A press and release over the object, through the event system.
+    void Tap(engine::Transform* target) {
+        const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(*target->gameObject());
+        ASSERT_NE(canvas, nullptr);
+        engine::Input& input = *session->engine().GetSystem<engine::Input>();
+        const glm::vec2 at = canvas->WorldToScreen(target->position());
+        input.QueuePointerDown(at);
+        session->Step();
+        input.QueuePointerUp(at);
+        session->Step();
     }
     std::string ActiveSceneName() {
         engine::Scene* scene = session->engine().scenes().GetActiveScene();

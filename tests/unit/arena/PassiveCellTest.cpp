@@ -3,6 +3,7 @@
 #include "arena/PassiveCell.h"
 #include "arena/PassiveController.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
 #include "foundation/SaveLoadSystem.h"
 #include "unit/services/ServicesFixture.h"
 
@@ -39,7 +40,7 @@ protected:
                 {{3.0f, RarityEnum::Epic, PassiveType::MoreReward}, {1.0f, RarityEnum::Rare, PassiveType::Reward}}, 40};
             controller->generationData.PassiveDataUnitCouple = {boosts, boosts};
             controller->generationData.RewardDataUnitCouple = {rewards, rewards};
-            controller->generationData.Info = {{PassiveType::HP, "hp", "passive_hp"}};
+            controller->generationData.Info = {{PassiveType::HP, "heart", "passive_hp"}, {PassiveType::Reward, "gift", "reward"}};
         }
         Frames(1);
     }
@@ -53,10 +54,11 @@ protected:
         engine::GameObject* claimed;
         engine::GameObject* lockedBG;
         engine::ui::Button* adButton;
+        engine::ui::Image* icon;
     };
     Card MakeCard(bool reward, int inner) {
         engine::GameObject* root = engine::GameObject::CreateWith<engine::ui::RectTransform>("PassiveCell");
-        Card card{root->AddComponent<PassiveCell>(), nullptr, nullptr, nullptr};
+        Card card{root->AddComponent<PassiveCell>(), nullptr, nullptr, nullptr, nullptr};
         const auto part = [root](const char* name) {
             return engine::GameObject::CreateWith<engine::ui::RectTransform>(name, root->transform());
         };
@@ -70,6 +72,8 @@ protected:
         card.adButton = part("ad")->AddComponent<engine::ui::Button>();
         card.cell->adButton = card.adButton;
         card.cell->descriptionText = part("text")->AddComponent<engine::ui::Text>();
+        card.icon = part("icon")->AddComponent<engine::ui::Image>();
+        card.cell->boosterImage = card.icon;
         auto& list = reward ? controller->currentData.RewardUnitCouple : controller->currentData.PassiveUnitCouple;
         card.cell->Init(list[1].passiveBoostCouple[inner], 1, inner, true);
         return card;
@@ -136,6 +140,57 @@ TEST_F(PassiveCardTest, RewardLadderGivesOneItemFreeAndThreeForAnAdvertisement) 
     EXPECT_TRUE(controller->currentData.RewardUnitCouple[1].passiveBoostCouple[0].isClaimed);
     EXPECT_TRUE(controller->currentData.RewardUnitCouple[1].passiveBoostCouple[1].isClaimed);
     EXPECT_TRUE(controller->currentData.SelectedBuf.empty());
+}
+
+TEST_F(PassiveCardTest, AFreeClaimOnTheThreeItemCardGivesNothingAndNeverABoost) {
+    Card more = MakeCard(true, 0);
+    Card boost = MakeCard(false, 0);  // the passive cell at the same place on its own track
+    boost.cell->Unlock();
+    int itemParts = 0;
+    more.cell->showRewardPart = [&itemParts](int) { ++itemParts; };
+    more.cell->Unlock();
+    more.cell->Claim();
+    EXPECT_EQ(Claimed(), 0u);
+    EXPECT_EQ(itemParts, 0);
+    EXPECT_FALSE(more.cell->Data().isClaimed);
+    EXPECT_FALSE(controller->currentData.PassiveUnitCouple[1].passiveBoostCouple[0].isClaimed);
+    EXPECT_FALSE(controller->AddPassiveBuff(more.cell->Data())) << "the controller refuses a reward cell too";
+    WatchAd(more, platform::PublisherSdk::Success);
+    EXPECT_EQ(itemParts, 1) << "the advertisement pays the three items";
+    EXPECT_EQ(Claimed(), 0u);
+}
+
+TEST_F(PassiveCardTest, TheCardShowsItsKindsIcon) {
+    struct Case {
+        bool reward;
+        int inner;
+        std::shared_ptr<engine::ui::Sprite> icon;
+    };
+    const Case cases[] = {
+        {false, 0, engine::ui::Sprites::Heart()},
+        {true, 1, engine::ui::Sprites::Gift()},
+        {false, 1, nullptr},  // Damage has no display entry here
+    };
+    for (const Case& c : cases) {
+        const Card card = MakeCard(c.reward, c.inner);
+        EXPECT_EQ(card.icon->sprite, c.icon) << c.reward << " " << c.inner;
+    }
+}
+
+// After a restart a claimed advertisement cell is spent: its button is gone and it buys nothing.
+TEST_F(PassiveCardTest, AClaimedAdvertisementCellOffersNoPurchase) {
+    controller->UnlockRewardCells(1);
+    ASSERT_TRUE(controller->SaveDate(controller->currentData.RewardUnitCouple[1].passiveBoostCouple[0]));
+    Card more = MakeCard(true, 0);
+    more.adButton->gameObject()->SetActive(true);  // as the template left it
+    more.cell->Init(controller->currentData.RewardUnitCouple[1].passiveBoostCouple[0], 1, 0, false);
+    EXPECT_FALSE(more.adButton->gameObject()->activeSelf());
+    EXPECT_TRUE(more.claimed->activeSelf());
+    std::vector<int> items;
+    more.cell->showRewardPart = [&items](int count) { items.push_back(count); };
+    WatchAd(more, platform::PublisherSdk::Success);
+    EXPECT_TRUE(shown.empty()) << "no advertisement opens for a spent cell";
+    EXPECT_TRUE(items.empty());
 }
 
 }  // namespace

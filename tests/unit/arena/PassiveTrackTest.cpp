@@ -8,10 +8,14 @@
 #include "characters/IPassiveBoostSource.h"
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "engine/random/Random.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Sprites.h"
 #include "foundation/SaveLoadSystem.h"
 #include "support/EngineFixture.h"
 #include "support/MemoryPrefs.h"
+#include "unit/platform/TempFolder.h"
 #include "unit/characters/CharacterTestAssets.h"
+#include "unit/platform/TempFolder.h"
 
 namespace {
 
@@ -73,6 +77,26 @@ protected:
         return controller->currentData.RewardUnitCouple[couple].passiveBoostCouple[inner];
     }
 };
+
+TEST(PassiveTemplate, TheShippedTemplateShowsADrawnIconForEveryKindAndAnUnknownIconFailsTheLoad) {
+    std::string error;
+    const PassiveData shipped = PassiveController::LoadTemplate(testsupport::DataDir() + "/passive_track.json", error);
+    ASSERT_EQ(error, "");
+    std::set<PassiveType> kinds;
+    for (const Passive::PassiveInfoData& info : shipped.Info) {
+        EXPECT_NE(engine::ui::Sprites::Named(info.passiveBuffImages), nullptr) << info.passiveBuffImages;
+        kinds.insert(info.type);
+    }
+    EXPECT_EQ(kinds.size(), 8u) << "six boosts and two rewards";
+
+    testsupport::TempFolder folder;
+    std::string text = engine::ReadTextFile(testsupport::DataDir() + "/passive_track.json", error);
+    text.replace(text.find("\"heart\""), 7, "\"hp\"");
+    folder.Write("passive_track.json", text);
+    const PassiveData broken = PassiveController::LoadTemplate(folder.File("passive_track.json"), error);
+    EXPECT_NE(error.find("passive_track.json: Info[2].passiveBuffImages: no icon named 'hp'"), std::string::npos) << error;
+    EXPECT_TRUE(broken.Info.empty());
+}
 
 TEST_F(PassiveTrack, FirstRunRecordTextBeforeTheTrackIsBuilt) {
     PassiveBufsData record;
@@ -270,6 +294,54 @@ TEST_F(PassiveTrack, ArmyBonusAndRareChanceReadClaimedBoosts) {
 
     EndRun();
     EXPECT_FLOAT_EQ(PassiveBoosts().GetAddRarityChance(), 0.0f) << "the stub serves again without the track";
+}
+
+// A reload-speed boost is authored as a reduction, so the summed bonus shortens a unit's ultimate.
+TEST_F(PassiveTrack, AReloadSpeedBoostShortensTheUltimatesCooldown) {
+    PassiveData data;
+    data.SelectedBuf = {{PassiveType::ReloadSpeed, -10.0f}, {PassiveType::ReloadSpeed, -2.5f}};
+    InventoryItemData item;
+    item.ultimateCooldown = 8.0f;
+    MergeCharacterData record;
+    record.Init("x", &item, &item, &item, {RarityEnum::Common, {}}, {}, {});
+    record.bonusStatsData = data.GetCurStatsCharacters();
+    BattleCharacterData battle;
+    battle.Init(record);
+    EXPECT_FLOAT_EQ(battle.ultimateCooldown, 8.0f * 0.875f);
+    EXPECT_FLOAT_EQ(Passive::ShownAmount(PassiveType::ReloadSpeed, -2.5f), 2.5f) << "shown as a speed-up";
+    EXPECT_FLOAT_EQ(Passive::ShownAmount(PassiveType::HP, 2.5f), 2.5f);
+}
+
+TEST_F(PassiveTrack, ShippedAndGeneratedReloadSpeedBoostsAreReductions) {
+    std::string error;
+    const PassiveData shipped = PassiveController::LoadTemplate(testsupport::DataDir() + "/passive_track.json", error);
+    ASSERT_EQ(error, "");
+    int reloads = 0;
+    for (const auto& couple : shipped.PassiveDataUnitCouple)
+        for (const auto& cell : couple.passiveBoostCouple)
+            if (cell.type == PassiveType::ReloadSpeed) {
+                ++reloads;
+                EXPECT_LT(cell.boostCount, 0.0f) << couple.ratingRequired;
+            }
+    EXPECT_GT(reloads, 0);
+
+    DataHolderAssets assets;
+    ASSERT_EQ(assets.LoadAssets(testsupport::DataDir()), "");
+    const glm::vec2 range = assets.passiveAddDataGeneration.RangeOf(PassiveType::ReloadSpeed);
+    EXPECT_LE(range.y, 0.0f);
+
+    struct Case {
+        PassiveType type;
+        glm::vec2 range;
+        bool accepted;
+    };
+    const Case cases[] = {{PassiveType::ReloadSpeed, {-3.0f, -1.0f}, true}, {PassiveType::ReloadSpeed, {1.0f, 3.0f}, false},
+                          {PassiveType::HP, {1.0f, 3.0f}, true},            {PassiveType::HP, {-1.0f, 3.0f}, false}};
+    for (const Case& c : cases) {
+        PassiveAddDataGeneration generation;
+        generation.passiveAddDataRangeValues = {{c.type, c.range}};
+        EXPECT_EQ(generation.Check().empty(), c.accepted) << static_cast<int>(c.type) << " " << c.range.x;
+    }
 }
 
 }  // namespace

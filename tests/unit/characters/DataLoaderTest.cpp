@@ -8,16 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "foundation/DataHolder.h"
 #include "foundation/DataHolderAssets.h"
+#include "platform/DataFolder.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string DataDir() {
-    const char* fromEnv = std::getenv("BB_DATA_DIR");
-    return fromEnv ? fromEnv : std::string(BB_SOURCE_DIR) + "/data";
-}
+std::string DataDir() { return platform::DefaultDataDir(); }
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path);
@@ -108,6 +106,9 @@ TEST_F(DataLoader, BrokenFileNamesFileAndField) {
              Replace(d / "passive_add_data_generation.json", "\"passiveType\": 0", "\"passiveType\": 6");
          },
          "passive_add_data_generation.json: passiveAddDataRangeValues[0].passiveType"},
+        {"element icon nobody draws",
+         [](const fs::path& d) { Replace(d / "elements.json", "\"sprite\": \"scissors\"", "\"sprite\": \"shears\""); },
+         "elements.json: elementImages[1].sprite: no icon named 'shears'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

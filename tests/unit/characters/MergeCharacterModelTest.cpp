@@ -11,10 +11,13 @@
 #include "characters/Animations.h"
 #include "characters/HandSpawnPointHolder.h"
 #include "characters/MergeCharacter.h"
+#include "characters/MergeCharacterTemplate.h"
 #include "characters/MythicCharacterController.h"
 #include "characters/RangeObjectHolder.h"
 #include "characters/RarityMeshEnabler.h"
 #include "engine/animation/AnimationEventReceiver.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "support/EngineFixture.h"
 
@@ -51,10 +54,7 @@ protected:
     C* MakeCharacter(const InventoryItemData& body, const InventoryItemData& weapon, const InventoryItemData& texture,
                      const model::ModelKit* kit = nullptr,
                      RarityData::RarityEnum rarity = RarityData::RarityEnum::Common) {
-        engine::GameObject* root = engine::GameObject::Create("Character");
-        root->AddComponent<AnimationController>();
-        auto* character = root->AddComponent<C>();
-        character->modelParrent = engine::GameObject::Create("Model", root->transform())->transform();
+        C* character = CreateMergeCharacter<C>("Character");
         character->modelKit = kit;
         auto record = std::make_shared<MergeCharacterData>();
         record->Init("Bob", &body, &weapon, &texture, RarityData::RarityColorValue{rarity, {}}, {}, {});
@@ -203,15 +203,45 @@ TEST_F(MergeCharacterModelTest, RangedAttackRaisesItsEventsOnceWhileFreezingHold
 
 TEST_F(MergeCharacterModelTest, PhysicsOnStopsAnimationAndOffRestoresIt) {
     MergeCharacter* character = MakeCharacter(shark, saw, cow);
+    ASSERT_TRUE(character->rigidbody);
+    character->transform()->SetPosition({0.0f, 5.0f, 0.0f});
     character->SetPhysics(true);
     EXPECT_FALSE(character->animationController->mainAnimator->enabled());
-    EXPECT_FALSE(character->isKinematic);
+    EXPECT_FALSE(character->rigidbody->isKinematic());
     for (const auto& collider : character->modelColliders) EXPECT_TRUE(collider->enabled());
+    Seconds(0.5);
+    EXPECT_LT(character->transform()->position().y, 4.0f) << "with physics on the model falls as one body";
+
     character->SetPhysics(false);
+    const float stopped = character->transform()->position().y;
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(character->transform()->position().y, stopped);
     EXPECT_TRUE(character->animationController->mainAnimator->enabled());
     EXPECT_TRUE(character->animationController->animators[0]->enabled());
-    EXPECT_TRUE(character->isKinematic);
+    EXPECT_TRUE(character->rigidbody->isKinematic());
     for (const auto& collider : character->modelColliders) EXPECT_FALSE(collider->enabled());
+}
+
+TEST_F(MergeCharacterModelTest, TailsSwingOnlyWhileTheModelIsInView) {
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform()->SetPosition({0.0f, 1.0f, -6.0f});
+    MergeCharacter* character = MakeCharacter(shark, saw, cow);
+    ASSERT_TRUE(character->visibleCatcher);
+    ASSERT_FALSE(character->tails.empty()) << "the shark swings its tail";
+    Seconds(2.2);  // the catcher arms itself
+    const auto swinging = [&] {
+        for (const auto& tail : character->tails)
+            if (!tail->motionEnabled || tail->rootToParent) return false;
+        return true;
+    };
+    EXPECT_TRUE(swinging());
+    character->transform()->SetPosition({0.0f, 1.0f, -20.0f});  // behind the camera
+    Frames(2);
+    EXPECT_FALSE(swinging());
+    character->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_TRUE(swinging());
 }
 
 TEST_F(MergeCharacterModelTest, MythicControllerKeepsItsMythicRecord) {
@@ -303,15 +333,31 @@ TEST_F(MergeCharacterModelTest, HeightFixPutsTheLowestMarkerOnTheFloor) {
     Frames(12);
     EXPECT_NEAR(holder->transform()->position().y, -0.2f, 1e-4f);
 
-    // on a shelf's floor whose top is at 1.0
-    engine::GameObject* floor = engine::GameObject::Create("Floor");
-    floor->transform()->SetPosition({0.0f, 0.5f, 0.0f});
-    auto* collider = floor->AddComponent<model::ModelCollider>();
-    collider->shape = model::ModelCollider::Shape::Box;
-    collider->size = {2.0f, 1.0f, 2.0f};
-    fix->Fix(*collider, 0.2f);
+    // on a shelf's floor whose top is at 1.0, with something higher in the way that it ignores
+    const auto box = [](const char* name, float top, int layer) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->SetLayer(layer);
+        go->transform()->SetPosition({0.0f, top - 0.5f, 0.0f});
+        auto* collider = go->AddComponent<engine::BoxCollider>();
+        collider->size = {2.0f, 1.0f, 2.0f};
+        return collider;
+    };
+    engine::BoxCollider* floor = box("Floor", 1.0f, 0);
+    box("Lamp", 1.5f, 3);
+    fix->Fix(*floor, 0.2f);
     Frames(15);
     EXPECT_NEAR(holder->transform()->position().y, 0.8f, 1e-4f);
+
+    // the ground layer's floor under the holder; the lamp is on another layer
+    box("Stage", 1.25f, 6)->isTrigger = true;
+    fix->groundLayer = engine::LayerMask::Of(6);
+    fix->Fix();
+    Frames(12);
+    EXPECT_NEAR(holder->transform()->position().y, 1.05f, 1e-4f) << "triggers of the ground layer count";
+    fix->groundLayer = engine::LayerMask::Of(7);
+    fix->Fix();
+    Frames(12);
+    EXPECT_NEAR(holder->transform()->position().y, -0.2f, 1e-4f) << "nothing below on the layer: the height 0";
 }
 
 }  // namespace

@@ -33,6 +33,27 @@ TEST(NameSplice, ChineseLettersAreWholeCharacters) {
     EXPECT_EQ(CharacterNameBuilder::Splice("鲨鱼", "斑马", letters), "鲨马");
 }
 
+TEST(NameSplice, LettersMatchAsGivenAgainstTheLoweredNames) {
+    struct Case {
+        std::vector<std::string> letters;
+        const char* body;
+        const char* other;
+        const char* name;
+    };
+    const Case cases[] = {
+        // an upper-case letter in the list never matches a lowered name
+        {{"A", "E", "I", "O", "U"}, "Lemon", "Tomato", "lemontomato"},
+        {{"A", "e", "i", "o", "u"}, "Apple", "Melon", "applelon"},
+        // Cyrillic names lower by Unicode, not only A to Z
+        {{"а", "е", "и", "о", "у"}, "Лимон", "Томат", "лимат"},
+        {{"а", "е", "и", "о", "у"}, "ЁЖИК", "МОРКОВЬ", "ёжирковь"},
+        {{"é", "e", "a"}, "Éclair", "Crêpe", "écrêpe"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CharacterNameBuilder::Splice(c.body, c.other, c.letters), c.name) << c.body << " + " << c.other;
+    }
+}
+
 TEST(NameSplice, LettersFallBackToEnglish) {
     LocalizationNameGenerationData data;
     data.languageVowelsLetters[10] = vowels;

@@ -8,6 +8,7 @@
 #include "characters/RarityUI.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Sprites.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -32,9 +33,18 @@ TEST(RarityUILastBandTest, SegmentsOfTheLastBandFollowThePowerWithinEachFifty) {
     for (const Case& c : cases) EXPECT_EQ(RarityUI::LastBandBase(c.power, c.lines), c.base) << c.power << "/" << c.lines;
 }
 
+ElementData ThreeIcons() {
+    ElementData data;
+    data.elementImages = {{ElementData::ElementType::Rock, "rock"},
+                          {ElementData::ElementType::Shears, "scissors"},
+                          {ElementData::ElementType::Paper, "paper"}};
+    return data;
+}
+
 class RarityRevealTest : public testsupport::EngineTest {
 protected:
     RarityData rarities = SixColours();
+    ElementData elements = ThreeIcons();
     InventoryItemData item;
     RarityUI* panel = nullptr;
     std::vector<engine::Ref<engine::ParticleSystem>> bursts;
@@ -47,6 +57,7 @@ protected:
         engine::GameObject* root = engine::GameObject::CreateWith<engine::ui::RectTransform>("RarityUI");
         panel = root->AddComponent<RarityUI>();
         panel->rarityData = &rarities;
+        panel->elementData = &elements;
         panel->showTime = 1.0f;
         panel->endPauseTime = 0.2f;
         engine::Transform* content = engine::GameObject::CreateWith<engine::ui::RectTransform>("Content", root->transform())->transform();
@@ -156,6 +167,26 @@ TEST_F(RarityRevealTest, TheNameIsTypedOneLetterAtATime) {
         if (!text.empty() && (typed.empty() || typed.back() != text)) typed.push_back(text);
     }
     EXPECT_EQ(typed, (std::vector<std::string>{"小", "小明"}));
+}
+
+TEST_F(RarityRevealTest, TheElementIconIsThatOfTheBodyItemsElement) {
+    struct Case {
+        ElementData::ElementType element;
+        std::shared_ptr<engine::ui::Sprite> icon;
+    };
+    const Case cases[] = {
+        {ElementData::ElementType::Rock, engine::ui::Sprites::ElementRock()},
+        {ElementData::ElementType::Shears, engine::ui::Sprites::ElementShears()},
+        {ElementData::ElementType::Paper, engine::ui::Sprites::ElementPaper()},
+        {ElementData::ElementType::None, nullptr},
+    };
+    for (const Case& c : cases) {
+        item.element = c.element;
+        panel->Show(Character(R::Rare, "Eve"));
+        Frames(1);
+        EXPECT_EQ(panel->elementImage->sprite, c.icon) << static_cast<int>(c.element);
+        EXPECT_EQ(panel->elementImage->gameObject()->activeSelf(), c.icon != nullptr) << static_cast<int>(c.element);
+    }
 }
 
 TEST_F(RarityRevealTest, AnEmptyNameLeavesThePlateEmpty) {

@@ -42,6 +42,7 @@ TEST(HongbaoData, LoadsWhatIsStoredAndFirstRunValuesOtherwise) {
         {"claimed", R"({"hongbaoAmount":8.88,"gotNewUserHongbao":true})", 8.88f, true, false},
         {"unreadable", R"({"hongbaoAmount":8.8)", 0.0f, false, true},
         {"wrong type", R"({"hongbaoAmount":"lots","gotNewUserHongbao":true})", 0.0f, false, true},
+        {"null balance", R"({"hongbaoAmount":null,"gotNewUserHongbao":true})", 0.0f, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

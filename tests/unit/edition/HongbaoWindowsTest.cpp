@@ -144,7 +144,7 @@ TEST_F(HongbaoWindows, TheInstructionsPageNamesTheApplication) {
     HongbaoCtrl::ShowTixianWin(nullptr);
     Window<TixianWin>()->OnClick_ButtonDesc();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), "page web");
+    EXPECT_EQ(shown.back(), "page 网页");
     const auto lines = engine::Log::Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("/tx/txsm.html?appid=app42") != std::string::npos; }));

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "foundation/SaveLoadSystem.h"
@@ -91,5 +92,47 @@ TEST_F(SaveRecords, UnreadableTextIsKeptAsideAndTheGameGoesOn) {
     data.GameData.Level.SetValue(2);  // still bound after the fallback
     EXPECT_EQ(store.GetString("GameData"), R"({"Level":{"value":2},"Coins":{"value":0},"isFirstBattleEnd":{"value":false}})");
 }
+
+// Each corruption is kept, the last three of them, newest first; the same text again is kept once.
+TEST_F(SaveRecords, TheLastFewUnreadableTextsAreAllKept) {
+    for (const char* broken : {"{one", "{two", "{two", "{three", "{four"}) {
+        store.SetString("GameData", broken);
+        Boot();
+        engine::Destroy(SaveLoadSystem::Instance()->gameObject());
+        Frames(1);
+    }
+    EXPECT_EQ(store.GetString("GameData.corrupt"), "{four");
+    EXPECT_EQ(store.GetString("GameData.corrupt.2"), "{three");
+    EXPECT_EQ(store.GetString("GameData.corrupt.3"), "{two");
+    EXPECT_FALSE(store.HasKey("GameData.corrupt.4"));
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::function<void(engine::Store&)> store;
+    const char* kept;
+};
+
+class AnUnreadableRecord : public SaveRecords, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// A record the game cannot read starts afresh, and what was stored is kept aside.
+TEST_P(AnUnreadableRecord, StartsFromFirstRunValuesAndIsKeptAside) {
+    GetParam().store(store);
+    SaveLoadData& data = Boot();
+    EXPECT_EQ(data.ValuesData.playerStartPowerFromArena.Value(), -1.0f);
+    EXPECT_EQ(store.GetString("ValuesData.corrupt"), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnUnreadableRecord,
+    ::testing::Values(
+        // null is no number: read as NaN it would spread through every sum
+        UnreadableCase{"null", [](engine::Store& s) { s.SetString("ValuesData", R"({"playerStartPowerFromArena":{"value":null}})"); },
+                       R"({"playerStartPowerFromArena":{"value":null}})"},
+        UnreadableCase{"number", [](engine::Store& s) { s.SetInt("ValuesData", 12); }, "12"},
+        UnreadableCase{"real", [](engine::Store& s) { s.SetFloat("ValuesData", 1.5f); }, "1.5"},
+        UnreadableCase{"huge", [](engine::Store& s) { s.SetString("ValuesData", R"({"battleWinCount":{"value":2147483648}})"); },
+                       R"({"battleWinCount":{"value":2147483648}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

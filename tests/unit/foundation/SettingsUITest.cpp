@@ -239,7 +239,7 @@ TEST_F(SettingsUITest, ThePageButtonsOpenThePublishersPages) {
     settings->OnPrivacyPolicyClick();
     settings->OnUserAgreementClick();
     settings->OnClickMoreGame();
-    EXPECT_EQ(shown, (std::vector<std::string>{"page privacy", "page agreement", "page moreGames"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"page 隐私政策", "page 用户协议", "page 更多游戏"}));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 
 #include "engine/core/GameObject.h"
 #include "foundation/SoundController.h"
+#include "platform/DataFolder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -229,10 +229,7 @@ TEST_F(SoundControllerTest, StoppingSingleSoundsTakesTheirClipsAwayWhateverTheSw
     EXPECT_EQ(Single(0)->clip, nullptr);
 }
 
-std::string SoundsFile() {
-    const char* dir = std::getenv("BB_DATA_DIR");
-    return (dir ? std::string(dir) : std::string(BB_SOURCE_DIR) + "/data") + "/sounds/sounds.json";
-}
+std::string SoundsFile() { return platform::DefaultDataDir() + "/sounds/sounds.json"; }
 
 TEST(SoundLibrary, EveryKeyHasItsOwnAudibleSound) {
     std::string error;

@@ -7,12 +7,18 @@ namespace {
 TEST(HttpRemoteConfigService, WithoutAnAddressTheFetchFailsOnALaterPollAndFallbacksStand) {
     platform::HttpRemoteConfigService service("production", "");
     std::vector<bool> fetched;
-    service.Fetch([&](bool ok) { fetched.push_back(ok); });
+    service.OnFetchCompleted.Add([&](bool ok) { fetched.push_back(ok); });
+    service.Fetch();
+    service.Fetch();
     EXPECT_TRUE(fetched.empty());
     service.Poll();
-    EXPECT_EQ(fetched, std::vector<bool>{false});
+    EXPECT_EQ(fetched, (std::vector<bool>{false, false})) << "each fetch ends once";
+    service.Poll();
+    EXPECT_EQ(fetched.size(), 2u);
     EXPECT_EQ(service.GetInt("ConfigFetchCooldown", 60), 60);
     EXPECT_EQ(service.EnvironmentId(), "production");
+    service.SetEnvironmentId("staging");
+    EXPECT_EQ(service.EnvironmentId(), "staging");
 }
 
 TEST(HttpRemoteConfigService, TypedGettersReadFetchedValuesOrFallBack) {

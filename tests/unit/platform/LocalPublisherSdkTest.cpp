@@ -52,6 +52,20 @@ TEST(LocalPublisherSdk, ReadinessPermissionAndViewsFollowTheSettings) {
     EXPECT_FALSE(sdk.IsAdReady("item_mfzs"));
 }
 
+// The withdrawal window shows this identifier: the same save folder keeps it, another gets its own,
+// and one set in the settings wins.
+TEST(LocalPublisherSdk, TheUserIdentifierIsMadeOnceForTheSaveFolder) {
+    testsupport::TempFolder save, other;
+    const std::string first = LocalPublisherSdk(Settings("watch"), testsupport::DataDir(), save.path(), nullptr).UserId();
+    EXPECT_EQ(first.size(), 10u);
+    EXPECT_EQ(first.find_first_not_of("0123456789"), std::string::npos) << first;
+    EXPECT_EQ(LocalPublisherSdk(Settings("watch"), testsupport::DataDir(), save.path(), nullptr).UserId(), first);
+    EXPECT_NE(LocalPublisherSdk(Settings("watch"), testsupport::DataDir(), other.path(), nullptr).UserId(), first);
+    platform::PlatformSettings set = Settings("watch");
+    set.userId = "10086";
+    EXPECT_EQ(LocalPublisherSdk(set, testsupport::DataDir(), save.path(), nullptr).UserId(), "10086");
+}
+
 TEST(LocalPublisherSdk, StatisticsAreJsonLinesInTheSaveFolder) {
     testsupport::TempFolder save;
     LocalPublisherSdk sdk(Settings("watch"), testsupport::DataDir(), save.path(), nullptr);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "platform/OverlayAdPresenter.h"
 #include "support/EngineFixture.h"
 
@@ -39,16 +42,33 @@ TEST_F(OverlayAdPresenterTest, ClosingItEarlyFailsAndAnInterstitialClosesAtOnce)
     EXPECT_EQ(results, (std::vector<int>{1, 0}));
 }
 
-TEST_F(OverlayAdPresenterTest, ViewsAreFramedPlaceholdersUntilHidden) {
-    presenter.ShowView("banner", "banner", nullptr);
-    Frames(1);
-    engine::Ref<engine::GameObject> banner;
-    for (engine::GameObject* object : engine.objects())
-        if (object->name() == "View banner") banner = object;
-    ASSERT_TRUE(banner);
-    presenter.HideView("banner");
-    Frames(1);
-    EXPECT_FALSE(banner);
+// Banner, native and push views look like advertisements to a player: a card marked "广告" that
+// shows no position or kind; each stays until hidden.
+TEST_F(OverlayAdPresenterTest, ViewsAreAdvertisementCardsUntilHidden) {
+    const struct {
+        const char* position;
+        const char* kind;
+    } views[] = {{"banner", "banner"}, {"load_msg", "native"}, {"mini_video", "push"}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.kind);
+        presenter.ShowView(v.position, v.kind, nullptr);
+        Frames(1);
+        engine::Ref<engine::GameObject> view;
+        for (engine::GameObject* object : engine.objects())
+            if (object->name() == std::string("View ") + v.position) view = object;
+        ASSERT_TRUE(view);
+        std::vector<std::string> texts;
+        for (engine::ui::Text* text : view->GetComponentsInChildren<engine::ui::Text>()) texts.push_back(text->text);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "广告"), texts.end());
+        for (const std::string& text : texts) {
+            EXPECT_EQ(text.find(v.position), std::string::npos) << text;
+            EXPECT_EQ(text.find(v.kind), std::string::npos) << text;
+            EXPECT_EQ(text.find("广告位"), std::string::npos) << text;
+        }
+        presenter.HideView(v.position);
+        Frames(1);
+        EXPECT_FALSE(view);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/PlatformSettings.h"
 #include "unit/platform/TempFolder.h"
@@ -47,12 +50,25 @@ TEST(PlatformSettings, ABadFileIsAnErrorNamingTheFileAndTheField) {
     };
     const Case cases[] = {
         {R"({"channel": )", "malformed JSON"},
+        {R"({"rewardedAdSeconds": -1e3003})", "malformed JSON"},  // used to end the game with an uncaught exception
         {R"([1, 2])", "must be a JSON object"},
         {R"({"channel": 5})", "\"channel\" must be a text"},
         {R"({"headlessAdOutcome": "skip"})", "\"headlessAdOutcome\""},
         {R"({"positions": {"banner": {"kind": "popup"}}})", "\"positions.banner.kind\""},
         {R"({"positions": {"banner": {"allowedFromLevel": 1.5}}})", "\"positions.banner.allowedFromLevel\""},
         {R"({"switches": {"vlogo": 0}})", "\"switches.vlogo\" must be a text"},
+        // files are named, never reached by a path: the text would be read from outside data/
+        {R"({"language": "../../etc/hostname"})", "\"language\" must be a plain file name of the data folder, not '../../etc/hostname'"},
+        {R"({"language": ""})", "\"language\" must be a plain file name"},
+        {R"({"gameConfigFile": "/etc/hostname"})", "\"gameConfigFile\" must be a plain file name"},
+        {R"({"gameConfigFile": ".."})", "\"gameConfigFile\" must be a plain file name"},
+        // numbers out of range are refused, never narrowed
+        {R"({"vantrelInitDelay": 1e300})", "\"vantrelInitDelay\" must be a number of seconds of at least 0"},
+        {R"({"rewardedAdSeconds": -5})", "\"rewardedAdSeconds\" must be a number of seconds of at least 0"},
+        {R"({"rewardedAdSeconds": "5"})", "\"rewardedAdSeconds\" must be a number of seconds"},
+        {R"({"positions": {"banner": {"allowedFromLevel": 2147483648}}})",
+         "\"positions.banner.allowedFromLevel\" must be a whole number from 0 to 2147483647"},
+        {R"({"positions": {"banner": {"allowedFromLevel": -1}}})", "\"positions.banner.allowedFromLevel\" must be a whole number"},
     };
     for (const Case& c : cases) {
         TempFolder save;
@@ -63,9 +79,33 @@ TEST(PlatformSettings, ABadFileIsAnErrorNamingTheFileAndTheField) {
     }
 }
 
+TEST(PlatformSettings, ANamedConfigurationFileAndTheEmptyOneAreAccepted) {
+    TempFolder save;
+    save.Write("platform.json", R"({"gameConfigFile": "game_config.json", "language": "en"})");
+    auto result = LoadPlatformSettings(testsupport::DataDir(), save.path());
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.settings.gameConfigFile, "game_config.json");
+    EXPECT_EQ(result.settings.language, "en");
+    save.Write("platform.json", R"({"gameConfigFile": ""})");
+    result = LoadPlatformSettings(testsupport::DataDir(), save.path());
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.settings.gameConfigFile, "");
+}
+
+// A pipe in the save folder's place would hang the start, a folder read as empty text.
+TEST(PlatformSettings, ASaveFolderFileThatIsNoRegularFileIsAnError) {
+    TempFolder save;
+    const std::string file = save.File("platform.json");
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(LoadPlatformSettings(testsupport::DataDir(), save.path()).error, file + " is not a regular file");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(LoadPlatformSettings(testsupport::DataDir(), save.path()).error, file + " is a folder, not a file");
+}
+
 TEST(PlatformSettings, MissingDataFileAndBadAdsOptionAreErrors) {
     TempFolder empty;
-    EXPECT_NE(LoadPlatformSettings(empty.path(), "").error.find("platform.json: cannot be read"), std::string::npos);
+    EXPECT_EQ(LoadPlatformSettings(empty.path(), "").error, "cannot open " + empty.File("platform.json") + ": No such file or directory");
     const auto result = LoadPlatformSettings(testsupport::DataDir(), "", {std::nullopt, std::string("maybe")});
     EXPECT_NE(result.error.find("--ads"), std::string::npos);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/DataFolder.h"
+
 namespace testsupport {
 
 // A fresh folder under the system's temporary folder, removed with the object.
@@ -37,9 +39,6 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::string DataDir() {
-    if (const char* dir = std::getenv("BB_DATA_DIR"); dir && *dir) return dir;
-    return std::string(BB_SOURCE_DIR) + "/data";
-}
+inline std::string DataDir() { return platform::DefaultDataDir(); }
 
 }  // namespace testsupport

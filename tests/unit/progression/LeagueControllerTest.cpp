@@ -58,4 +58,20 @@ TEST_F(LeagueControllerScene, SettingPointsSavesAndShowsANewLeague) {
     EXPECT_EQ(controller->GetCurLeagueValue(), 250);
 }
 
+TEST_F(LeagueControllerScene, EveryReaderTakesTheControllersLeagueOrElseThatOfTheStoredPoints) {
+    const LeagueValuesData& table = DataHolder::Instance()->leagueValuesData;
+    SLS::Data().LeagueData.leagueValue.SetValue(230);
+    Frames(1);
+    EXPECT_EQ(LeagueController::CurrentLeague(table), LeagueEnum::Bronze3);
+    controller->curLeagueValueEnum = LeagueEnum::Bronze2;  // the controller's word counts while it lives
+    EXPECT_EQ(LeagueController::CurrentLeague(table), LeagueEnum::Bronze2);
+
+    engine::Destroy(controller->gameObject());
+    Frames(1);
+    ASSERT_EQ(LeagueController::Instance(), nullptr);
+    EXPECT_EQ(LeagueController::CurrentLeague(table), LeagueEnum::Bronze3);
+    SLS::Data().LeagueData.leagueValue.SetValue(130);
+    EXPECT_EQ(LeagueController::CurrentLeague(table), LeagueEnum::Bronze2);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "characters/ItemType.h"
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 #include "platform/VantrelSdk.h"
 #include "services/VantrelRemoteConfigHelper.h"
 #include "unit/services/RemoteLoaderFixture.h"
@@ -132,6 +133,21 @@ TEST_F(PublisherConfigLoaderTest, JsonMembersOverwriteTheFieldsTheyNameAndEmptyO
     EXPECT_EQ(assets->rewardDropTable.dropTable.size(), dropRows);
 }
 
+// Remote arena values that would give oversized or empty enemy armies are mended as they arrive.
+TEST_F(PublisherConfigLoaderTest, ArenaArmiesFromTheConfigurationFitTheEnemySlots) {
+    VantrelGameConfig configuration;
+    configuration.ArenaValues = R"({"enemyInArenaBattle":{"enemyInRaid":[{"enemyCount":40,"weight":1}]}})";
+    Apply(configuration);
+    ASSERT_EQ(config->arenaValues.enemyInArenaBattle.enemyInRaid.size(), 1u);
+    EXPECT_EQ(config->arenaValues.enemyInArenaBattle.enemyInRaid[0].enemyCount, 3);
+    EXPECT_TRUE(Logged("[Warning] arena enemyInRaid[0].enemyCount: 40 replaced by 3"));
+
+    configuration.ArenaValues = R"({"enemyInArenaBattle":{"enemyInRaid":[]}})";
+    Apply(configuration);
+    EXPECT_EQ(config->arenaValues.enemyInArenaBattle.enemyInRaid.size(),
+              RemoteConfigData::editorArenaValues.enemyInArenaBattle.enemyInRaid.size());
+}
+
 TEST_F(PublisherConfigLoaderTest, SixteenLeagueRowsReplaceTheAssetsRowsNamesIncluded) {
     const LeagueValuesData fromFile = engine::FromJson<LeagueValuesData>(DataFile("leagues.json")).value;
     ASSERT_EQ(fromFile.leagueSettings.size(), 16u);
@@ -189,7 +205,7 @@ TEST_F(PublisherConfigLoaderTest, ElementAndMythicTextsCopyFromFreshRecordsKeepi
     EXPECT_EQ(engine::ToJson(assets->mythicLevelsData.dificultyCurve), curve);
 }
 
-TEST_F(PublisherConfigLoaderTest, AMalformedMemberIsLoggedAndSkippedAndAMalformedRecordAppliesNothing) {
+TEST_F(PublisherConfigLoaderTest, AMalformedTextInAMemberIsLoggedAndSkipped) {
     const std::string rarityBefore = engine::ToJson(assets->rarityData);
     VantrelGameConfig configuration;
     configuration.RarityData = R"({"raritySettings":[{"rarity":"rare"}]})";
@@ -198,12 +214,27 @@ TEST_F(PublisherConfigLoaderTest, AMalformedMemberIsLoggedAndSkippedAndAMalforme
     EXPECT_EQ(engine::ToJson(assets->rarityData), rarityBefore);
     EXPECT_TRUE(LoggedErrorContaining("RarityData"));
     ASSERT_EQ(assets->playerStartItems.items.size(), 1u);
+}
 
-    engine::Log::ClearCaptured();
-    config->showItemsOfferEveryBattle = 3;
-    ApplyText(R"({"ItemsOfferShowEveryBattle":"four"})");
-    EXPECT_EQ(config->showItemsOfferEveryBattle, 10) << "only the defaults of waking";
-    EXPECT_TRUE(LoggedErrorContaining("publisher game configuration skipped"));
+TEST_F(PublisherConfigLoaderTest, AMistypedMemberIsLoggedAndSkippedWhileTheOthersApply) {
+    ApplyText(R"({"ItemsOfferShowEveryBattle":"four","ShowRerollRarityEveryCharaterCreated":3,)"
+              R"("MinMaxRewardDropItems":{"minCount":1},"EnableSnappingInInventory":1})");
+    EXPECT_EQ(config->showRerollRarityEveryCharaterCreated, 3);
+    EXPECT_TRUE(config->isEnableSnappingInInventory);
+    EXPECT_EQ(config->showItemsOfferEveryBattle, 10) << "the record's own value stands";
+    EXPECT_EQ(config->minMaxPlayerDropCount.minCount, 2) << "a JSON member must be a text";
+    EXPECT_TRUE(LoggedErrorContaining("ItemsOfferShowEveryBattle skipped"));
+    EXPECT_TRUE(LoggedErrorContaining("MinMaxRewardDropItems skipped"));
+}
+
+TEST_F(PublisherConfigLoaderTest, ATextThatIsNoObjectAppliesNothing) {
+    for (const char* text : {"{\"ItemsOfferShowEveryBattle\":4", "[4]"}) {
+        engine::Log::ClearCaptured();
+        config->showRerollRarityEveryCharaterCreated = 3;
+        ApplyText(text);
+        EXPECT_EQ(config->showRerollRarityEveryCharaterCreated, 10) << "only the defaults of waking: " << text;
+        EXPECT_TRUE(LoggedErrorContaining("publisher game configuration skipped")) << text;
+    }
 }
 
 }  // namespace

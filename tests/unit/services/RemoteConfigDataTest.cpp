@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/json/Json.h"
 #include "services/RemoteConfigData.h"
 #include "support/EngineFixture.h"
 #include "unit/platform/TempFolder.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 #include "platform/RemoteConfigService.h"
 #include "services/RemoteConfigHelper.h"
 #include "unit/services/RemoteLoaderFixture.h"
@@ -15,18 +16,19 @@ namespace {
 class FakeRemoteConfigService : public platform::RemoteConfigService {
 public:
     std::map<std::string, std::string> values;
-    std::vector<std::function<void(bool)>> pending;
+    std::string environment = "test-environment";
     int fetches = 0;
+    int pending = 0;
 
-    std::string EnvironmentId() const override { return "test-environment"; }
-    void Fetch(std::function<void(bool ok)> done) override {
+    std::string EnvironmentId() const override { return environment; }
+    void SetEnvironmentId(const std::string& environmentId) override { environment = environmentId; }
+    void Fetch() override {
         ++fetches;
-        pending.push_back(std::move(done));
+        ++pending;
     }
+    // ends every fetch under way
     void Complete(bool ok) {
-        std::vector<std::function<void(bool)>> done;
-        done.swap(pending);
-        for (auto& callback : done) callback(ok);
+        for (; pending > 0; --pending) OnFetchCompleted.Invoke(ok);
     }
     bool HasKey(const std::string& key) const override { return values.count(key) > 0; }
     std::string GetString(const std::string& key, const std::string& fallback) const override {
@@ -61,12 +63,20 @@ class RemoteConfigLoaderTest : public testsupport::RemoteLoaderTest {
 protected:
     FakeRemoteConfigService service;
 
-    TestRemoteConfigHelper* MakeLoader(bool online = true, bool isEnable = true) {
+    // the loaders go before the service they listen to
+    void TearDown() override {
+        for (TestRemoteConfigHelper* loader : engine::FindObjectsOfType<TestRemoteConfigHelper>(true))
+            engine::Destroy(loader->gameObject());
+        Frames(1);
+    }
+
+    TestRemoteConfigHelper* MakeLoader(bool online = true, bool isEnable = true, std::string environmentID = "") {
         engine::BuildScope scope;
         auto* loader = engine::GameObject::Create("RemoteConfigHelper")->AddComponent<TestRemoteConfigHelper>();
         loader->service = &service;
         loader->online = online;
         loader->isEnable = isEnable;
+        loader->environmentID = std::move(environmentID);
         return loader;
     }
     // a fetch answered with these values on the next frame
@@ -76,6 +86,20 @@ protected:
         service.Complete(true);
     }
 };
+
+TEST_F(RemoteConfigLoaderTest, TheLoadersEnvironmentIsSetOnTheService) {
+    TestRemoteConfigHelper* loader = MakeLoader(true, true, "0d6c7e1a-staging");
+    EXPECT_EQ(loader->defaultEnvironmentID, "test-environment");
+    EXPECT_EQ(service.environment, "0d6c7e1a-staging");
+}
+
+TEST_F(RemoteConfigLoaderTest, AFetchSomeoneElseAskedForIsAppliedToo) {
+    MakeLoader(false);
+    ASSERT_EQ(service.fetches, 0);
+    service.values = {{"MinMaxRewardDropItems", R"({"maxCount":9})"}};
+    service.OnFetchCompleted.Invoke(true);
+    EXPECT_EQ(config->minMaxPlayerDropCount.maxCount, 9);
+}
 
 TEST_F(RemoteConfigLoaderTest, WakingWritesTheCodeDefaultsTakesTheServiceEnvironmentAndChecksAtOnce) {
     for (bool isEnable : {true, false}) {
@@ -138,7 +162,7 @@ TEST_F(RemoteConfigLoaderTest, AFailedFetchOrAReplyAfterTheLoaderIsGoneChangesNo
     EXPECT_TRUE(config->isEnableSnappingInInventory);
 
     Seconds(60.1);
-    ASSERT_EQ(service.pending.size(), 1u);
+    ASSERT_EQ(service.pending, 1);
     engine::Destroy(loader->gameObject());
     Frames(1);
     service.Complete(true);

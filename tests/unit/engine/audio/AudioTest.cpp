@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "support/EngineFixture.h"
 
@@ -171,13 +178,14 @@ protected:
 
 TEST_F(AudioDeviceTest, SourcesPlayOnTheirOwnChannelsOfAnOpenDevice) {
     auto& device = engine.AddSystem<engine::AudioDevice>(false);
-    ASSERT_TRUE(device.open());
+    EXPECT_FALSE(device.open());  // the sound output opens with the first sound
     auto clip = std::make_shared<engine::AudioClip>("beep", Beep(0.3f));
     auto* first = engine::GameObject::Create("A")->AddComponent<engine::AudioSource>();
     auto* second = engine::GameObject::Create("B")->AddComponent<engine::AudioSource>();
     first->clip = second->clip = clip;
     second->loop = true;
     first->Play();
+    ASSERT_TRUE(device.open());
     second->Play();
     second->SetVolume(0.5f);
     Seconds(0.5);
@@ -188,6 +196,46 @@ TEST_F(AudioDeviceTest, SourcesPlayOnTheirOwnChannelsOfAnOpenDevice) {
     EXPECT_TRUE(first->isPlaying());
     engine::Destroy(first->gameObject());
     Frames(1);
+}
+
+}  // namespace
+
+namespace {
+
+// A machine without a sound card or sound server (this one, unless it has /dev/snd): the first
+// sound says so once in the log and everything else goes on silently.
+class NoSoundDeviceTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has sound devices";
+        for (const char* name : {"SDL_AUDIODRIVER", "PULSE_SERVER", "XDG_RUNTIME_DIR"}) {
+            if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+            unsetenv(name);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_F(NoSoundDeviceTest, TheFirstSoundLogsNoSoundOnceAndSourcesStillKeepTime) {
+    auto& device = engine.AddSystem<engine::AudioDevice>(false);
+    auto clip = std::make_shared<engine::AudioClip>("beep", Beep(0.3f));
+    auto* source = engine::GameObject::Create("A")->AddComponent<engine::AudioSource>();
+    source->clip = clip;
+    engine::Log::ClearCaptured();
+    source->Play();
+    source->Play();
+    EXPECT_FALSE(device.open());
+    EXPECT_TRUE(source->isPlaying());
+    const auto lines = engine::Log::Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[Info] no sound"), 1);
+    EXPECT_EQ(lines.size(), 1u) << "nothing else about sound";
+    Seconds(0.5);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,22 @@ struct Recorder : engine::Component {
 class ObjectLifecycle : public EngineTest {
 protected:
     void SetUp() override { g_calls.clear(); }
+    // the calls of one hook, in the order made
+    static std::vector<std::string> CallsOf(const std::string& hook) {
+        std::vector<std::string> out;
+        for (const std::string& call : g_calls)
+            if (call.ends_with("." + hook)) out.push_back(call.substr(0, call.size() - hook.size() - 1));
+        return out;
+    }
+};
+
+struct Spawner : engine::Component {
+    void Start() override { engine::GameObject::Create("spawned")->AddComponent<Recorder>()->label = "spawned"; }
+};
+
+struct Stepper : engine::Component {
+    int fixedSteps = 0;
+    void FixedUpdate() override { ++fixedSteps; }
 };
 
 TEST_F(ObjectLifecycle, HooksRunInOrderAndStartPrecedesFirstUpdate) {
@@ -30,6 +47,48 @@ TEST_F(ObjectLifecycle, HooksRunInOrderAndStartPrecedesFirstUpdate) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     Frames(2);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update"}));
+}
+
+TEST_F(ObjectLifecycle, UpdateKeepsCreationOrderWhenComponentsAreEnabledAgain) {
+    auto* a = engine::GameObject::Create("a")->AddComponent<Recorder>();
+    auto* b = engine::GameObject::Create("b")->AddComponent<Recorder>();
+    auto* c = engine::GameObject::Create("c")->AddComponent<Recorder>();
+    a->label = "a";
+    b->label = "b";
+    c->label = "c";
+    a->gameObject()->AddComponent<Recorder>()->label = "a2";  // on the first object: before b
+    Frames(1);
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    b->gameObject()->SetActive(false);
+    b->gameObject()->SetActive(true);
+    g_calls.clear();
+    Frames(1);
+    EXPECT_EQ(CallsOf("Update"), (std::vector<std::string>{"a", "a2", "b", "c"}));
+    c->SetEnabled(false);
+    g_calls.clear();
+    Frames(1);
+    EXPECT_EQ(CallsOf("Update"), (std::vector<std::string>{"a", "a2", "b"}));
+}
+
+TEST_F(ObjectLifecycle, AnObjectMadeInStartStartsAndUpdatesInTheSameFrame) {
+    engine::GameObject::Create("spawner")->AddComponent<Spawner>();
+    Frames(1);
+    EXPECT_EQ(CallsOf("Start"), (std::vector<std::string>{"spawned"}));
+    EXPECT_EQ(CallsOf("Update"), (std::vector<std::string>{"spawned"}));
+}
+
+// 50 steps of 0.02 s in a second of 1/60 s frames; a stall runs at most eight steps and the
+// part of a step left over still counts in the next frame.
+TEST_F(ObjectLifecycle, FixedStepCarriesTheRemainderAndCapsAStall) {
+    auto* stepper = engine::GameObject::Create("s")->AddComponent<Stepper>();
+    Frames(60);
+    EXPECT_EQ(stepper->fixedSteps, 50);
+    stepper->fixedSteps = 0;
+    engine.Step(0.505);  // 25 steps owed: eight run, 0.005 s is kept
+    EXPECT_EQ(stepper->fixedSteps, 8);
+    engine.Step(kStep);
+    EXPECT_EQ(stepper->fixedSteps, 9);
 }
 
 TEST_F(ObjectLifecycle, BuildBracketDefersAwakeUntilFieldsAreSet) {
@@ -65,6 +124,26 @@ TEST_F(ObjectLifecycle, DestroyIsDeferredToEndOfFrameAndRefsEmptyAfter) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(parentRef);
     EXPECT_EQ(g_calls.back(), "r.OnDestroy");
+}
+
+// few and many destroyed in one frame: the survivors keep their order either way
+TEST_F(ObjectLifecycle, DestroyedObjectsLeaveTheOthersInCreationOrder) {
+    for (int pairs : {3, 40}) {
+        SCOPED_TRACE(pairs);
+        engine::Engine fresh;
+        std::vector<engine::GameObject*> kept;
+        std::vector<engine::Ref<engine::GameObject>> gone;
+        for (int i = 0; i < pairs; ++i) {
+            kept.push_back(engine::GameObject::Create("kept"));
+            gone.emplace_back(engine::GameObject::Create("gone"));
+            engine::GameObject::Create("child", gone.back()->transform());
+        }
+        for (const auto& ref : gone) engine::Destroy(ref.Get());
+        fresh.Step(kStep);
+        const auto objects = fresh.objects();
+        EXPECT_EQ(std::vector<engine::GameObject*>(objects.begin(), objects.end()), kept);
+        EXPECT_TRUE(std::none_of(gone.begin(), gone.end(), [](const auto& ref) { return static_cast<bool>(ref); }));
+    }
 }
 
 TEST_F(ObjectLifecycle, FindByTypeReturnsActiveObjectsInCreationOrder) {

@@ -39,6 +39,23 @@ struct Runner : engine::Component {
         co_await Child();
         log.push_back("parent done");
     }
+    engine::Routine Labelled(std::string label, double seconds) {
+        co_await engine::WaitForSeconds(seconds);
+        log.push_back(label);
+    }
+    engine::Routine LabelledNextFrame(std::string label) {
+        co_await engine::NextFrame();
+        log.push_back(label);
+    }
+    engine::Routine LabelledUntil(std::string label) {
+        co_await engine::WaitUntil([] { return true; });
+        log.push_back(label);
+    }
+    engine::Routine StopsAnother(double seconds, const engine::RoutineHandle* victim) {
+        co_await engine::WaitForSeconds(seconds);
+        StopRoutine(*victim);
+        log.push_back("stopped it");
+    }
     engine::Routine Forever() {
         co_await engine::WaitForSeconds(std::numeric_limits<double>::infinity());
         log.push_back("never");
@@ -121,6 +138,50 @@ TEST_F(Routines, EndWithOwnerHandleOrStopAll) {
     engine::Destroy(runner->gameObject());
     Frames(1);
     EXPECT_EQ(engine::Engine::Current().routines().runningCount(), 0);
+}
+
+// due together, routines resume in the order they were started, whatever they wait for
+TEST_F(Routines, RoutinesDueInTheSameFrameResumeInStartOrder) {
+    runner->StartRoutine(runner->Labelled("half", 0.05));
+    runner->StartRoutine(runner->LabelledNextFrame("next frame"));
+    runner->StartRoutine(runner->Labelled("fifth", 0.02));
+    runner->StartRoutine(runner->LabelledUntil("until"));
+    runner->StartRoutine(runner->Labelled("none", 0.0));
+    engine.Step(0.1);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"half", "next frame", "fifth", "until", "none"}));
+}
+
+TEST_F(Routines, ARoutineStoppedByAnotherInTheSameFrameDoesNotResume) {
+    engine::RoutineHandle victim;
+    runner->StartRoutine(runner->StopsAnother(0.1, &victim));
+    victim = runner->StartRoutine(runner->Labelled("victim", 0.1));
+    runner->StartRoutine(runner->Labelled("bystander", 0.1));
+    Frames(10);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"stopped it", "bystander"}));
+    EXPECT_EQ(engine.routines().runningCount(), 0);
+}
+
+TEST_F(Routines, DeactivatingAnObjectEndsTheRoutinesBelowItOnly) {
+    auto* parent = engine::GameObject::Create("parent");
+    auto* child = engine::GameObject::Create("child", parent->transform())->AddComponent<Runner>();
+    child->StartRoutine(child->Forever());
+    runner->StartRoutine(runner->Labelled("sibling", 0.1));
+    parent->SetActive(false);
+    EXPECT_EQ(engine.routines().runningCount(), 1);
+    Frames(10);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"sibling"}));
+}
+
+// a wait of no number never ends and leaves the other waits' order alone
+TEST_F(Routines, AWaitOfNoNumberNeverEnds) {
+    runner->StartRoutine(runner->Labelled("never", std::numeric_limits<double>::quiet_NaN()));
+    runner->StartRoutine(runner->Labelled("later", 0.2));
+    auto early = runner->StartRoutine(runner->Labelled("early", 0.1));
+    runner->StopRoutine(early);
+    runner->StartRoutine(runner->Labelled("early again", 0.1));
+    Frames(30);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"early again", "later"}));
+    EXPECT_EQ(engine.routines().runningCount(), 1);
 }
 
 TEST_F(Routines, InactiveOwnerCannotStartRoutine) {

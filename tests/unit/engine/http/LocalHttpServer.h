@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -13,9 +14,12 @@ namespace testsupport {
 //   /redirect  302 to /ok           /redirect-missing  302 to /missing
 //   /silent    answers nothing for a few seconds (or until the server stops)
 //   /echo      200 with the request's method, X-Test header and body
+// and any further pages given, as JSON.
 class LocalHttpServer {
 public:
-    LocalHttpServer() {
+    explicit LocalHttpServer(const std::map<std::string, std::string>& pages = {}) {
+        for (const auto& [path, body] : pages)
+            server_.Get(path, [body](const httplib::Request&, httplib::Response& res) { res.set_content(body, "application/json"); });
         server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });

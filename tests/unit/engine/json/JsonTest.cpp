@@ -195,17 +195,17 @@ TEST(Json, CustomFormFoundByArgumentLookup) {
     EXPECT_EQ(engine::FromJson<Board>(R"({"best":"x"})").error, "best: expected integer, got string");
 }
 
-TEST(Json, NoExceptionEscapesAndNonFiniteFloatsStayReadable) {
+TEST(Json, NoExceptionEscapesAndNullIsNoNumber) {
     EXPECT_EQ(engine::FromJson<Fragile>("1").error, "fragile broke");
     Fragile target;
     EXPECT_EQ(engine::FromJsonOverwrite("2", target), "fragile broke");
 
-    // JSON has no NaN: it is written as null and read back as NaN rather than breaking the record
+    // JSON has no NaN: it is written as null, and null never reads as a number (a NaN balance
+    // would spread through every sum)
     const std::string text = engine::ToJson(Cell<float>{std::numeric_limits<float>::quiet_NaN()});
     EXPECT_EQ(text, R"({"value":null})");
-    const auto back = engine::FromJson<Cell<float>>(text);
-    ASSERT_TRUE(back.ok()) << back.error;
-    EXPECT_TRUE(std::isnan(back.value.value));
+    EXPECT_EQ(engine::FromJson<Cell<float>>(text).error, "value: expected number, got null");
+    EXPECT_EQ(engine::FromJson<Cell<double>>(R"({"value":null})").error, "value: expected number, got null");
 }
 
 TEST(Json, FreshModeKeepsDefaultsOfAbsentMembers) {

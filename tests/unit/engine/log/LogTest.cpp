@@ -68,4 +68,35 @@ TEST_F(LogTest, AppendsToTheLogFile) {
     std::filesystem::remove(path);
 }
 
+TEST_F(LogTest, TheFileGetsThePlainTextOfMarkedUpLines) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "bb_log_markup_test.log";
+    std::filesystem::remove(path);
+    Log::SetFile(path.string());
+    Log::Info("<color=green>Vantrel inited</color>");
+    Log::Info("<color=#00C1FF><b>进入关卡: L_</b></color>3");
+    Log::Info("a < b and <unknown> stay");
+    Log::SetFile("");
+
+    std::ifstream in(path);
+    std::stringstream content;
+    content << in.rdbuf();
+    EXPECT_EQ(content.str(), "[Info] Vantrel inited\n[Info] 进入关卡: L_3\n[Info] a < b and <unknown> stay\n");
+    std::filesystem::remove(path);
+}
+
+TEST_F(LogTest, ATerminalShowsTheMarkupAsColour) {
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"plain", "plain"},
+        {"<color=green>ok</color>", "\x1b[38;2;0;128;0mok\x1b[0m"},
+        {"[Info] <color=#21FF16><b>ad:</b></color> load_msg",
+         "[Info] \x1b[1m\x1b[38;2;33;255;22mad:\x1b[0m load_msg"},
+        {"<b>bold</b> then plain", "\x1b[1mbold\x1b[0m then plain"},
+        {"<color=nope>kept</color>", "<color=nope>kept</color>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Log::ForTerminal(c.line), c.shown) << c.line;
+}
+
 }  // namespace

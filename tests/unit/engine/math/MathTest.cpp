@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/json/Json.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathUtil.h"

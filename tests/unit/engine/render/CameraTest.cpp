@@ -94,6 +94,10 @@ TEST_F(CameraTest, TheNewestLightIsTheSun) {
     EXPECT_EQ(engine::Light::main(), level);
     level->SetEnabled(false);
     EXPECT_EQ(engine::Light::main(), first);
+    level->SetEnabled(true);
+    first->SetEnabled(false);
+    first->SetEnabled(true);  // enabled last, still the older one
+    EXPECT_EQ(engine::Light::main(), level);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/GpuHandle.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -30,6 +32,41 @@ TEST(TextureTest, PixelsRowsFromTheTopAndEveryChangeIsANewVersion) {
     EXPECT_EQ(t->pixels().size(), 12u);
     EXPECT_EQ(t->GetPixel(0, 0), 0x09090909u);
     EXPECT_EQ(t->GetPixel(2, 0), 0u);
+}
+
+// Writing a block changes only those pixels, clipped to the picture, and the renderer is told the
+// smallest rectangle around every block written since it last looked.
+TEST(TextureTest, WrittenBlocksAreClippedAndGatheredIntoOneChangedRegion) {
+    auto t = Texture::FromPixels(8, 8, {});
+    const uint64_t version = t->version();
+    EXPECT_TRUE(t->TakeChangedRegion().empty());
+    const std::vector<uint8_t> block(3 * 2 * 4, 7);
+    struct Write {
+        int x, y;
+        Texture::Region changed;  // all written since the last look
+    };
+    const Write writes[] = {
+        {1, 1, {1, 1, 3, 2}},
+        {6, 6, {6, 6, 2, 2}},      // clipped at the right and bottom edges
+        {-2, -1, {0, 0, 1, 1}},    // clipped at the left and top
+        {9, 0, {0, 0, 0, 0}},      // wholly outside: nothing
+    };
+    for (const Write& w : writes) {
+        t->WritePixels(w.x, w.y, 3, 2, block.data());
+        const Texture::Region r = t->TakeChangedRegion();
+        EXPECT_EQ(std::vector<int>({w.changed.x, w.changed.y, w.changed.width, w.changed.height}),
+                  std::vector<int>({r.x, r.y, r.width, r.height})) << w.x << "," << w.y;
+    }
+    EXPECT_EQ(t->GetPixel(1, 1), 0x07070707u);
+    EXPECT_EQ(t->GetPixel(3, 2), 0x07070707u);
+    EXPECT_EQ(t->GetPixel(4, 1), 0u);
+    EXPECT_EQ(t->GetPixel(7, 7), 0x07070707u);
+    // two blocks before a look: one region around both
+    t->WritePixels(0, 0, 3, 2, block.data());
+    t->WritePixels(5, 5, 3, 2, block.data());
+    const Texture::Region both = t->TakeChangedRegion();
+    EXPECT_EQ(std::vector<int>({0, 0, 8, 7}), std::vector<int>({both.x, both.y, both.width, both.height}));
+    EXPECT_EQ(t->version(), version) << "no whole new picture to upload";
 }
 
 TEST(TextureTest, ARenderTextureStartsTransparentAndKeepsWhatTheCameraDrew) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <climits>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +58,10 @@ TEST_P(EveryStore, KeepsTypedValues) {
     EXPECT_EQ(store->GetString("GameData"), R"({"Level":{"value":7}})");
     EXPECT_EQ(store->GetFloat("volume"), 0.25f);
     EXPECT_EQ(store->GetString("name"), "你");
+    EXPECT_EQ(store->KindOf("Level"), engine::Store::ValueKind::Integer);
+    EXPECT_EQ(store->KindOf("volume"), engine::Store::ValueKind::Real);
+    EXPECT_EQ(store->KindOf("name"), engine::Store::ValueKind::Text);
+    EXPECT_EQ(store->KindOf("missing"), engine::Store::ValueKind::None);
     // absent keys and keys of another type read as the default
     EXPECT_EQ(store->GetInt("missing", 3), 3);
     EXPECT_EQ(store->GetString("missing", "x"), "x");
@@ -81,6 +89,7 @@ TEST_P(EveryStore, DumpsEveryKeyAsOneJsonObject) {
     store->SetString("name", "你 \"quoted\"");
     store->SetInt("Level", 3);
     store->SetFloat("rate", 1.5f);
+    store->Save();
     EXPECT_EQ(store->DumpJson(), R"({"Level":3,"name":"你 \"quoted\"","rate":1.5})");
 }
 
@@ -99,6 +108,14 @@ protected:
 
     // what another run of the game would find on disk now
     std::vector<std::string> KeysOnDisk() const { return engine::SqliteStore(path).Keys(); }
+    // writes to the file as another program would
+    void RawSql(const char* sql) const {
+        engine::SqliteStore create(path);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
 };
 
 TEST_F(SqliteStoreTest, WritesReachTheDiskOnlyAtSave) {
@@ -171,6 +188,65 @@ TEST_F(SqliteStoreTest, StoresIntegersTextsAndFloatsAsTheirSqliteTypes) {
     EXPECT_EQ(reopened.GetFloat("real"), 0.5f);
 }
 
+// --dump-store shows what a next run would find, so a value that was never saved is not in it.
+TEST_F(SqliteStoreTest, TheDumpShowsWhatIsOnDiskNotWhatWaits) {
+    engine::SqliteStore store(path);
+    store.SetInt("saved", 1);
+    store.Save();
+    store.SetInt("waiting", 2);
+    EXPECT_EQ(store.DumpJson(), R"({"saved":1})");
+}
+
+// Integers of any width read back as stored: a counter never jumps, and GetInt gives the nearest int.
+TEST_F(SqliteStoreTest, IntegersKeepTheirFullWidthAndCountersStopAtTheTop) {
+    RawSql("INSERT INTO settings(key, value) VALUES('wide', 1099511627776), ('top', 2147483647), ('low', -3000000000)");
+    engine::SqliteStore store(path);
+    EXPECT_EQ(store.GetInt("wide"), INT_MAX);
+    EXPECT_EQ(store.GetInt("low"), INT_MIN);
+    EXPECT_EQ(store.DumpJson(), R"({"low":-3000000000,"top":2147483647,"wide":1099511627776})");
+    EXPECT_EQ(store.AddToInt("top", 1), INT_MAX);
+    EXPECT_EQ(store.AddToInt("wide", 5), INT_MAX);
+    EXPECT_EQ(store.AddToInt("new", -2), -2);
+    store.SetString("other", "x");
+    store.Save();
+    EXPECT_EQ(engine::SqliteStore(path).GetInt("top"), INT_MAX);
+}
+
+// A real no float can hold reads as the default instead of becoming infinity.
+TEST_F(SqliteStoreTest, ARealBeyondAFloatReadsAsTheDefault) {
+    RawSql("INSERT INTO settings(key, value) VALUES('huge', 1e300), ('fine', 0.5)");
+    engine::SqliteStore store(path);
+    EXPECT_EQ(store.GetFloat("huge", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetFloat("fine"), 0.5f);
+    EXPECT_EQ(store.KindOf("huge"), engine::Store::ValueKind::Real);
+}
+
+// Fills the disk (a file-size limit at the file's size) while a commit runs, then makes room:
+// 0 when the first commit failed keeping its writes and the next one held.
+int CommitOnAFullDiskThenWithRoom(const std::string& path) {
+    engine::SqliteStore store(path);
+    store.SetInt("small", 1);
+    store.Save();
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{static_cast<rlim_t>(fs::file_size(path)), room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    store.SetString("big", std::string(100000, 'x'));
+    store.Save();
+    const bool failed = store.saveError().rfind("Can't save settings to " + path, 0) == 0 && store.HasUnsavedChanges();
+    setrlimit(RLIMIT_FSIZE, &room);
+    store.Save();
+    const bool held = store.saveError().empty() && !store.HasUnsavedChanges() &&
+                      engine::SqliteStore(path).GetString("big").size() == 100000;
+    return failed && held ? 0 : 1;
+}
+
+// A full disk: the commit fails and says why, the writes wait, and the next commit with room holds.
+TEST_F(SqliteStoreTest, ACommitOnAFullDiskFailsAndTheNextOneWithRoomHolds) {
+    EXPECT_EXIT(std::_Exit(CommitOnAFullDiskThenWithRoom(path)), ::testing::ExitedWithCode(0), "Can't save settings to ");
+}
+
 TEST_F(SqliteStoreTest, UnusableFilesFailAtOpeningWithThePath) {
     {
         std::ofstream junk(path, std::ios::binary);
@@ -183,8 +259,14 @@ TEST_F(SqliteStoreTest, UnusableFilesFailAtOpeningWithThePath) {
         const std::string message = error.what();
         EXPECT_NE(message.find(path), std::string::npos) << message;
         EXPECT_NE(message.find("not a database"), std::string::npos) << message;
+        EXPECT_EQ(error.kind(), engine::StoreError::Kind::Unreadable);
     }
-    EXPECT_THROW(engine::SqliteStore(dir.File("no/such/folder/settings.db")), engine::StoreError);
+    try {
+        engine::SqliteStore store(dir.File("no/such/folder/settings.db"));
+        FAIL() << "a file in a missing folder opened";
+    } catch (const engine::StoreError& error) {
+        EXPECT_EQ(error.kind(), engine::StoreError::Kind::Unusable);
+    }
 }
 
 TEST(Prefs, FallsBackToAProcessWideMemoryStore) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,11 @@ TEST(Format, PlaceholdersAndNumberForms) {
         {engine::Format("{{0}} is {0}", 5), "{0} is 5"},
         {engine::Format("{0}}}", 5), "5}"},
         {engine::Format("{2} {x} {0", 1), "{2} {x} {0"},
+        // a count of decimals no number can have stays as written (a negative one never ended)
+        {engine::Format("{0:F-1}", 2.5f), "{0:F-1}"},
+        {engine::Format("{0:N-3}", 2), "{0:N-3}"},
+        {engine::Format("{0:F100}", 2.5f), "{0:F100}"},
+        {engine::Format("{0:F99999999999}", 2.5f), "{0:F99999999999}"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
@@ -69,7 +76,43 @@ TEST(TextHelpers, ReadTextFileNamesTheFileOnFailure) {
     std::filesystem::remove(path);
 
     EXPECT_EQ(engine::ReadTextFile(path.string(), error), "");
-    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    EXPECT_EQ(error, "cannot open " + path.string() + ": No such file or directory");
+}
+
+// Only regular files of a sensible size are read: a pipe would hang the start, /dev/zero never ends.
+TEST(TextHelpers, ReadTextFileRefusesWhatIsNoSmallRegularFile) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bb_format_kinds_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string fifo = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = (dir / "big.txt").string();
+    std::ofstream(big) << std::string(2000, 'x');
+
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case cases[] = {
+        {dir.string(), dir.string() + " is a folder, not a file"},
+        {fifo, fifo + " is not a regular file"},
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {big, big + " is larger than 1000 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(engine::ReadTextFile(c.path, error, 1000), "");
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    EXPECT_EQ(engine::ReadTextFile(big, error, 2000).size(), 2000u);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(TextHelpers, PrintableExcerptCutsAndMasksOutsideText) {
+    EXPECT_EQ(engine::PrintableExcerpt("plain 文字"), "plain 文字");
+    EXPECT_EQ(engine::PrintableExcerpt("a\x1b[2Jb\xff\xe6\x96" "c\n"), "a?[2Jb???c?");
+    EXPECT_EQ(engine::PrintableExcerpt("abcdefgh", 5), "abcde...");
+    EXPECT_EQ(engine::PrintableExcerpt("文字文字", 2), "文字...");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
@@ -123,6 +126,27 @@ TEST(SpritesTest, EverySpriteIsDrawnAndKeepsItsBorderInside) {
         EXPECT_LT(sprite->border.x + sprite->border.z, sprite->rect.width) << sprite->name;
     }
     EXPECT_EQ(Sprites::Coin(), Sprites::Coin());  // drawn once, shared
+}
+
+TEST(SpritesTest, EveryIconNameGivesItsOwnDrawnIconAndAnUnknownNameNone) {
+    using engine::ui::Sprites;
+    const std::vector<std::string> names = Sprites::IconNames();
+    ASSERT_GE(names.size(), 17u);
+    std::set<const engine::ui::Sprite*> seen;
+    for (const std::string& name : names) {
+        const auto sprite = Sprites::Named(name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(sprite->name, name);
+        EXPECT_TRUE(seen.insert(sprite.get()).second) << name << " draws another icon's picture";
+        const auto& px = sprite->texture->pixels();
+        int drawn = 0, clear = 0;
+        for (std::size_t i = 3; i < px.size(); i += 4) (px[i] > 0 ? drawn : clear)++;
+        EXPECT_GT(drawn, 500) << name;
+        EXPECT_GT(clear, 0) << name;
+    }
+    EXPECT_EQ(Sprites::Named("coin"), Sprites::Coin());
+    EXPECT_EQ(Sprites::Named("Coin"), nullptr);
+    EXPECT_EQ(Sprites::Named(""), nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "unit/engine/ui/UiTestSupport.h"
 
@@ -193,6 +197,90 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsTheListAtTheForcedRebuild) {
     MakeRect("Row", content)->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(100);
     Frames(1);
     EXPECT_NEAR(20 + 7 * 100 + 6 * 10, content->rect().height, 0.01f);
+}
+
+// A row that counts how often the layout asks for its sizes.
+class CountedRow : public engine::Component, public engine::ui::ILayoutElement {
+public:
+    void CalculateLayoutInputHorizontal() override { ++asked; }
+    float preferredHeight() const override { return 40.0f; }
+    int asked = 0;
+};
+
+// A list sized by its rows (a wrapping label, two rows of set heights and a counted one) beside an
+// unrelated label. Each frame lays out again only what changed, and gets what a full rebuild gets.
+class LayoutWhenDirtyTest : public LayoutTest {
+public:
+    LayoutWhenDirtyTest() {
+        list = MakeRect("List", root(), {0, 1}, {0, 1}, {0, 1}, {0, 0}, {400, 0});
+        group = list->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+        group->childForceExpandHeight = false;
+        list->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+            engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+        label = MakeRect("Label", list)->gameObject()->AddComponent<engine::ui::Text>();
+        label->text = "one line";
+        for (const float height : {50.0f, 70.0f}) {
+            rows.push_back(MakeRect("Row", list)->gameObject()->AddComponent<engine::ui::LayoutElement>());
+            rows.back()->SetPreferredHeight(height);
+        }
+        counted = MakeRect("Counted", list)->gameObject()->AddComponent<CountedRow>();
+        elsewhere = MakeRect("Elsewhere", root())->gameObject()->AddComponent<engine::ui::Text>();
+        Frames(1);
+    }
+
+    // the list's height and each child's top, as laid out now
+    std::vector<float> Placement() const {
+        std::vector<float> out{list->rect().height};
+        for (engine::Transform* child : list->children()) {
+            const auto* rect = static_cast<RectTransform*>(child);
+            out.push_back(rect->localPosition().y + rect->rect().yMax());
+        }
+        return out;
+    }
+
+    RectTransform* list = nullptr;
+    engine::ui::VerticalLayoutGroup* group = nullptr;
+    engine::ui::Text* label = nullptr;
+    std::vector<engine::ui::LayoutElement*> rows;
+    CountedRow* counted = nullptr;
+    engine::ui::Text* elsewhere = nullptr;
+};
+
+TEST_F(LayoutWhenDirtyTest, EachChangeLaysOutAgainAndNothingElseDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(LayoutWhenDirtyTest&)> change;
+        bool laidOut;  // the list is laid out again
+        bool moves;    // ... and comes out otherwise
+    };
+    const Case cases[] = {
+        {"nothing", [](LayoutWhenDirtyTest&) {}, false, false},
+        {"a label outside the list", [](LayoutWhenDirtyTest& t) { t.elsewhere->text = "another text"; }, false, false},
+        {"a label's text", [](LayoutWhenDirtyTest& t) { t.label->text = "a text long enough to wrap onto a second line and a third"; }, true, true},
+        {"a row's height", [](LayoutWhenDirtyTest& t) { t.rows[0]->SetPreferredHeight(90); }, true, true},
+        {"a row hidden", [](LayoutWhenDirtyTest& t) { t.rows[1]->gameObject()->SetActive(false); }, true, true},
+        {"a row shown again", [](LayoutWhenDirtyTest& t) { t.rows[1]->gameObject()->SetActive(true); }, true, true},
+        {"a row added", [](LayoutWhenDirtyTest& t) { MakeRect("New", t.list)->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(30); }, true, true},
+        {"rows reordered", [](LayoutWhenDirtyTest& t) { t.rows[1]->transform()->SetAsFirstSibling(); }, true, true},
+        {"a row ignoring the layout", [](LayoutWhenDirtyTest& t) { t.rows[0]->ignoreLayout = true; }, true, true},
+        {"the group's spacing", [](LayoutWhenDirtyTest& t) { t.group->spacing = 12; }, true, true},
+        {"the list's width", [](LayoutWhenDirtyTest& t) { t.list->SetSizeDelta({200, t.list->sizeDelta().y}); }, true, true},
+        {"a row moved by hand", [](LayoutWhenDirtyTest& t) { static_cast<RectTransform*>(t.rows[1]->transform())->SetAnchoredPosition({30, -999}); }, true, false},
+        {"a row's layout switched off", [](LayoutWhenDirtyTest& t) { t.rows[0]->SetEnabled(false); }, true, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<float> before = Placement();
+        const int asked = counted->asked;
+        c.change(*this);
+        Frames(1);
+        EXPECT_EQ(c.laidOut, counted->asked > asked) << c.name;
+        if (c.moves) {
+            EXPECT_NE(before, Placement()) << c.name;
+        }
+        const std::vector<float> incremental = Placement();
+        engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*root());
+        EXPECT_EQ(Placement(), incremental) << c.name << ": a full rebuild places the list otherwise";
+    }
 }
 
 }  // namespace

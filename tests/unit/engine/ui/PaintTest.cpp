@@ -107,6 +107,27 @@ TEST_F(PaintTest, GroupsFadeMasksClipAndInactiveObjectsVanish) {
     EXPECT_TRUE(Paint().quads().empty());
 }
 
+// The painter keeps each object's graphics between frames: what is added, switched off or
+// destroyed shows at the next paint all the same.
+TEST_F(PaintTest, GraphicsAddedSwitchedOffOrDestroyedShowAtTheNextPaint) {
+    Image* first = MakeImage("Badge", root(), Color::red);
+    GameObject* badge = first->gameObject();
+    ASSERT_EQ(1u, Paint().quads().size());
+    auto* second = badge->AddComponent<Image>();
+    second->color = Color::blue;
+    const auto added = Paint().quads();
+    ASSERT_EQ(2u, added.size());
+    EXPECT_EQ(Color::blue, added[1].color);
+    engine::Destroy(first);
+    ASSERT_EQ(1u, Paint().quads().size()) << "gone from the paint as soon as it is asked to go";
+    Frames(1);
+    const auto left = Paint().quads();
+    ASSERT_EQ(1u, left.size());
+    EXPECT_EQ(Color::blue, left[0].color);
+    second->SetEnabled(false);
+    EXPECT_TRUE(Paint().quads().empty());
+}
+
 TEST_F(PaintTest, WorldCanvasIsSeenAndHitThroughItsCamera) {
     GameObject* cameraObject = GameObject::Create("Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();

@@ -168,4 +168,43 @@ TEST_F(TextTest, PaintsGlyphsOverTheirOutlineInTheTagColours) {
     EXPECT_NE(quads[2].uv[0], quads[2].uv[2]);
 }
 
+// A letter drawn for the first time goes into the atlas and only its corner of the atlas goes to
+// the graphics card; a label that did not change draws nothing new.
+TEST_F(TextTest, NewLettersRefreshOnlyTheirPartOfTheAtlas) {
+    Text* text = MakeText("AB");
+    text->fontSize = 37;  // a size no other test draws, so the letters below are new
+    text->outlineWidth = 2;
+    std::vector<engine::ui::UIQuad> quads;
+    text->Populate(quads);
+    ASSERT_FALSE(quads.empty());
+    const std::shared_ptr<engine::Texture> atlas = quads.back().texture;
+    ASSERT_TRUE(atlas);
+    atlas->TakeChangedRegion();
+
+    quads.clear();
+    text->Populate(quads);
+    EXPECT_TRUE(atlas->TakeChangedRegion().empty()) << "an unchanged label draws no letter again";
+
+    text->text = "AB龘";
+    quads.clear();
+    text->Populate(quads);
+    ASSERT_EQ(6u, quads.size());  // three outlines, three letters
+    const engine::Texture::Region changed = atlas->TakeChangedRegion();
+    ASSERT_FALSE(changed.empty());
+    EXPECT_LT(changed.width * changed.height, atlas->width() * atlas->height() / 16) << "only the new letter's corner";
+    // the new letter's picture lies inside the region uploaded (uv is from the bottom left)
+    const engine::ui::UIQuad& letter = quads.back();
+    const float size = static_cast<float>(atlas->width());
+    EXPECT_GE(letter.uv[0].x * size, changed.x - 0.5f);
+    EXPECT_LE(letter.uv[2].x * size, changed.x + changed.width + 0.5f);
+    EXPECT_GE((1.0f - letter.uv[2].y) * size, changed.y - 0.5f);
+    EXPECT_LE((1.0f - letter.uv[0].y) * size, changed.y + changed.height + 0.5f);
+
+    // the quads kept for an unchanged label follow a new outline colour
+    text->outlineColor = Color(0, 0, 1, 1);
+    quads.clear();
+    text->Populate(quads);
+    EXPECT_EQ(Color(0, 0, 1, 1), quads[0].color);
+}
+
 }  // namespace

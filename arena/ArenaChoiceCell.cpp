@@ -1,0 +1,50 @@
+#include "arena/ArenaChoiceCell.h"
+
+#include "arena/RaidsDataHolder.h"
+#include "characters/NameAndFlagGenerator.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
+#include "services/RemoteConfigData.h"
+
+namespace Raids {
+
+void ArenaChoiceCell::Start() {
+    if (selectRaidButton) selectRaidButton->onClick.Add(engine::ui::UIBuilder::WhileAlive(this, &ArenaChoiceCell::SelectCell));
+}
+
+void ArenaChoiceCell::Setup(const std::vector<BattleCharacterData>& army, int reward) {
+    raidData.battleCharacterData = army;
+    raidData.reward = reward;
+    allPower = CalculatePower(raidData.battleCharacterData);
+    // the card shows the power before the change; the arena battle recomputes with it
+    const float coef = RemoteConfigData::Instance()->battleCoefValues.battleEnemyArenaUltaCDCoef;
+    for (BattleCharacterData& record : raidData.battleCharacterData)
+        record.addStatsData.ultimateCooldown += record.ultimateCooldown * coef;
+    if (powerText) powerText->text = engine::Format("{0}", allPower);
+    SetupData();
+    if (rewardText) rewardText->text = engine::Format(rewardTextFormat, reward);
+    if (nicknameText) nicknameText->text = raidData.nickname;
+}
+
+int ArenaChoiceCell::CalculatePower(std::vector<BattleCharacterData>& army) {
+    int sum = 0;
+    for (BattleCharacterData& record : army) sum += record.FullCalculatePower();
+    return sum;
+}
+
+void ArenaChoiceCell::SetupData() {
+    raidData.power = allPower;
+    if (const NameAndFlagGenerator* names = NameAndFlagGenerator::Instance()) {
+        raidData.nickname = names->GenerateNickName();
+        raidData.countryFlag = names->GenerateFlag();
+    }
+}
+
+void ArenaChoiceCell::SelectCell() {
+    RaidsDataHolder* holder = RaidsDataHolder::Instance();
+    if (holder) holder->SelectRaidData(raidData);
+}
+
+}  // namespace Raids
