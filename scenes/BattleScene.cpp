@@ -162,7 +162,9 @@ void AddChoiceStage(CharacterChoiceUIController& choice, engine::Camera* camera)
     auto* canvas = sign->AddComponent<engine::ui::Canvas>();
     canvas->renderMode = engine::ui::Canvas::RenderMode::WorldSpace;
     canvas->worldCamera = camera;
-    auto* label = engine::ui::UIBuilder::Label(engine::ui::UIBuilder::FullRect("Text", rect), "VS", 150, engine::Color::FromHex("#FFB020"));
+    auto* label = engine::ui::UIBuilder::Label(engine::ui::UIBuilder::FullRect("Text", rect), "VS", engine::ui::UIBuilder::TextSize::Title,
+                                                engine::Color::FromHex("#FFB020"));
+    label->fontSize = 150;  // a sign in the world, not a line of the interface
     label->alignment = engine::ui::TextAnchor::MiddleCenter;
     label->outlineWidth = 8.0f;
     choice.vsSprite = vs->transform();

@@ -60,7 +60,7 @@ engine::GameObject* BuildCard(engine::Transform* parent) {
     RectTransform* portrait = w::Rect("Portrait", root, {0.5f, 0.58f}, {0.5f, 0.58f}, {256.0f, 256.0f});
     card->characterImage = w::PassThrough(portrait->gameObject()->AddComponent<ui::RawImage>());
     RectTransform* power = w::Rect("Power", root, {0.0f, 0.0f}, {1.0f, 0.2f}, {-20.0f, 0.0f});
-    card->powerText = w::PassThrough(w::Label(power, "", 40));
+    card->powerText = w::PassThrough(w::Label(power, "", w::TextSize::Small));
     card->powerText->alignment = ui::TextAnchor::MiddleCenter;
     RectTransform* badge = w::Placed("ElementBadge", root, {1.0f, 1.0f}, {84.0f, 84.0f}, {-40.0f, -40.0f});
     card->elementBackground = Icon(badge, ui::Sprites::Circle());
@@ -91,7 +91,7 @@ engine::GameObject* BuildUltimateButton(engine::Transform* parent) {
     RectTransform* badge = w::Placed("ElementBadge", root, {1.0f, 0.0f}, {70.0f, 70.0f}, {-30.0f, 30.0f});
     part->elementBackground = Icon(badge, ui::Sprites::Circle());
     part->elementImage = Icon(w::Rect("Element", badge, {0.0f, 0.0f}, {1.0f, 1.0f}, {-12.0f, -12.0f}), nullptr);
-    part->readyText = w::PassThrough(w::Label(w::Rect("Ready", root, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 60.0f}), "大招!", 44,
+    part->readyText = w::PassThrough(w::Label(w::Rect("Ready", root, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 60.0f}), "大招!", w::TextSize::Body,
                                               Color::FromHex("#FFE066")));
     part->readyText->color.a = 0.0f;
     part->readyText->alignment = ui::TextAnchor::MiddleCenter;
@@ -99,7 +99,7 @@ engine::GameObject* BuildUltimateButton(engine::Transform* parent) {
     part->blockImage->SetActive(false);
     RectTransform* skull = w::FullRect("Dead", root);
     w::PassThrough(w::Panel(skull, Color(0.08f, 0.08f, 0.1f, 0.75f)));
-    w::PassThrough(w::Label(w::FullRect("Text", skull), "阵亡", 52, Color(0.9f, 0.9f, 0.9f)))->alignment = ui::TextAnchor::MiddleCenter;
+    w::PassThrough(w::Label(w::FullRect("Text", skull), "阵亡", w::TextSize::Body, Color(0.9f, 0.9f, 0.9f)))->alignment = ui::TextAnchor::MiddleCenter;
     part->deathSkull = skull->gameObject();
     part->deathSkull->SetActive(false);
     return root->gameObject();
@@ -107,7 +107,7 @@ engine::GameObject* BuildUltimateButton(engine::Transform* parent) {
 
 engine::GameObject* BuildNicknameRow(engine::Transform* parent) {
     RectTransform* row = w::Rect("Nickname", parent, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 80.0f});
-    w::PassThrough(w::Label(w::FullRect("Text", row), "", 46))->alignment = ui::TextAnchor::MiddleCenter;
+    w::PassThrough(w::Label(w::FullRect("Text", row), "", w::TextSize::Body))->alignment = ui::TextAnchor::MiddleCenter;
     return row->gameObject();
 }
 
@@ -137,7 +137,7 @@ CharacterChoiceUIController* BuildChoicePanel(engine::Transform* canvas) {
     w::Panel(panel, ScreenColors::Panel);
     RectTransform* title = w::Rect("Title", panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, 120.0f});
     title->SetAnchoredPosition({0.0f, -80.0f});
-    choice->selectFighterText = w::PassThrough(w::Label(title, "", 64, ScreenColors::DarkText));
+    choice->selectFighterText = w::PassThrough(w::Label(title, "", w::TextSize::Title, ScreenColors::DarkText));
     choice->selectFighterText->outlineWidth = 0.0f;
     choice->selectFighterText->alignment = ui::TextAnchor::MiddleCenter;
 
@@ -172,8 +172,8 @@ BattleSceneUIController* BuildHud(engine::Transform* canvas) {
 
     RectTransform* player = w::Rect("PlayerPlate", root, {0.05f, 0.76f}, {0.45f, 0.81f});
     w::PassThrough(w::Panel(player, kPlate));
-    hud->playerNicknameText = w::PassThrough(w::Label(w::Rect("Caption", player, {0.0f, 0.0f}, {0.62f, 1.0f}), "", 44));
-    hud->playerPowerText = w::PassThrough(w::Label(w::Rect("Power", player, {0.62f, 0.0f}, {1.0f, 1.0f}), "", 44, Color::FromHex("#FFE066")));
+    hud->playerNicknameText = w::PassThrough(w::Label(w::Rect("Caption", player, {0.0f, 0.0f}, {0.62f, 1.0f}), "", w::TextSize::Small));
+    hud->playerPowerText = w::PassThrough(w::Label(w::Rect("Power", player, {0.62f, 0.0f}, {1.0f, 1.0f}), "", w::TextSize::Body, Color::FromHex("#FFE066")));
     RectTransform* enemy = w::Rect("EnemyPlate", root, {0.55f, 0.76f}, {0.95f, 0.81f});
     w::PassThrough(w::Panel(enemy, kPlate));
     RectTransform* search = w::Rect("Search", enemy, {0.0f, 0.0f}, {0.62f, 1.0f});
@@ -185,7 +185,7 @@ BattleSceneUIController* BuildHud(engine::Transform* canvas) {
     rows->childForceExpandHeight = false;
     hud->nicknamePrefabParrent = column;
     hud->nicknamePrefab = BuildNicknameRow;
-    hud->enemyPowerText = w::PassThrough(w::Label(w::Rect("Power", enemy, {0.62f, 0.0f}, {1.0f, 1.0f}), "", 44, Color::FromHex("#FF7A7A")));
+    hud->enemyPowerText = w::PassThrough(w::Label(w::Rect("Power", enemy, {0.62f, 0.0f}, {1.0f, 1.0f}), "", w::TextSize::Body, Color::FromHex("#FF7A7A")));
     if (const DataHolder* holder = DataHolder::Instance()) hud->nicknameList = holder->nickNamesAsset;
     for (ui::Button* button : {hud->backButton.Get(), hud->randomButton.Get()}) button->gameObject()->SetActive(false);
     return hud;

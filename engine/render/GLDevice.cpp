@@ -1,5 +1,6 @@
 #include "engine/render/GLDevice.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 

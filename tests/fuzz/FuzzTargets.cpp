@@ -14,6 +14,7 @@
 #include "engine/text/Format.h"
 #include "foundation/DataHolderAssets.h"
 #include "foundation/SaveLoadData.h"
+#include "platform/DataFolder.h"
 #include "platform/PlatformSettings.h"
 
 namespace fuzz {
@@ -96,10 +97,7 @@ void RemoveScratchFiles() {
     fs::remove_all(ScratchRoot(), ignored);
 }
 
-std::string DataDir() {
-    if (const char* dir = std::getenv("BB_DATA_DIR"); dir && *dir) return dir;
-    return std::string(BB_SOURCE_DIR) + "/data";
-}
+std::string DataDir() { return platform::DefaultDataDir(); }
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets = [] {
