@@ -16,6 +16,7 @@ struct GameOptions {
     std::optional<std::string> channel;  // the publisher's distribution channel
     std::optional<std::string> ads;      // how advertisements end when nobody watches: watch, close, unready
     bool gallery = false;         // open the model gallery instead of the game
+    bool developer = false;       // the testers' tools in the main scene
     bool help = false;
 };
 

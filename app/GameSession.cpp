@@ -1,7 +1,9 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "arena/PassiveController.h"
@@ -14,16 +16,37 @@
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/Format.h"
 #include "engine/window/Window.h"
+#include "edition/DeveloperRun.h"
 #include "foundation/DataHolder.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneNames.h"
+#include "services/GlobalDate.h"
 
 namespace {
 
 constexpr double kHeadlessStep = 1.0 / 60.0;
 std::atomic<bool> g_quitSignalled{false};
+
+// Without a display SDL quietly draws nowhere and the player sees nothing; an invisible window is
+// there only for who asks for one (SDL_VIDEODRIVER=offscreen, as test machines do).
+std::string CheckForADisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(variable); value && *value) return "";
+    return "no display to open the window on (DISPLAY is not set): run with --headless, or set "
+           "SDL_VIDEODRIVER=offscreen for a window nobody sees";
+}
+
+// A channel no edition knows plays as the default one; the player learns which names there are.
+void WarnOfAnUnknownChannel(const std::optional<std::string>& channel) {
+    const std::vector<std::string> known = GlobalDate::ChannelNames();
+    if (!channel || std::find(known.begin(), known.end(), *channel) != known.end()) return;
+    std::string list;
+    for (const std::string& name : known) list += (list.empty() ? "" : ", ") + name;
+    engine::Log::Warning("unknown channel '" + engine::PrintableExcerpt(*channel) + "' plays as csj; the known channels are " + list);
+}
 
 // The data files read when scenes are built, checked now so a broken one stops the start.
 std::string CheckSceneData() {
@@ -48,6 +71,9 @@ GameSession::~GameSession() {
 }
 
 std::string GameSession::Start() {
+    if (!options_.headless) {
+        if (std::string error = CheckForADisplay(); !error.empty()) return error;
+    }
     if (!store_) {
         std::string error, notice;
         saveFolder_ = SaveFolder::Open(options_.saveDir, error);
@@ -85,12 +111,14 @@ std::string GameSession::Start() {
     // the balance data loads before anything reads it; a broken file stops the start
     if (std::string error = DataHolder::Instance()->LoadAssets(platform::DefaultDataDir()); !error.empty()) return error;
     if (std::string error = CheckSceneData(); !error.empty()) return error;
+    WarnOfAnUnknownChannel(options_.channel);
     // the publishers' SDKs start before any scene loads
     std::string servicesError;
     services_ = PublisherServices::Start(
         *engine_, {platform::DefaultDataDir(), options_.saveDir, {options_.channel, options_.ads}, !options_.headless},
         servicesError);
     if (!services_) return servicesError;
+    DeveloperRun::Set(options_.developer);
     RegisterGameScenes(engine_->scenes());
     engine_->scenes().LoadScene(options_.gallery ? kGallerySceneName : SceneNames::Boot);
     started_ = true;
@@ -107,15 +135,13 @@ int GameSession::Run() {
     auto last = Clock::now();
     const engine::Input& input = *engine_->GetSystem<engine::Input>();
     while (!engine_->quitRequested() && !g_quitSignalled && (options_.frames < 0 || framesRun_ < options_.frames)) {
-        if (options_.headless) {
-            Step();
-        } else {
-            const auto now = Clock::now();
-            engine_->Step(std::chrono::duration<double>(now - last).count());
-            last = now;
-            ++framesRun_;
-            if (engine::Window* window = engine_->GetSystem<engine::Window>()) window->PaceFrame();
-        }
+        const auto now = Clock::now();
+        // a script counts frames: a scripted window runs at the fixed step, as a headless run does
+        const bool fixedStep = options_.headless || !options_.script.empty();
+        engine_->Step(fixedStep ? kHeadlessStep : std::chrono::duration<double>(now - last).count());
+        last = now;
+        ++framesRun_;
+        if (engine::Window* window = engine_->GetSystem<engine::Window>()) window->PaceFrame();
         if (!input.scriptFailure().empty()) {
             runError_ = input.scriptFailure();
             return 3;

@@ -2,6 +2,7 @@
 
 #include "arena/RaidsDataHolder.h"
 #include "characters/NameAndFlagGenerator.h"
+#include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,8 @@
 namespace Raids {
 
 void ArenaChoiceCell::Start() {
-    if (selectRaidButton) selectRaidButton->onClick.Add(engine::ui::UIBuilder::WhileAlive(this, &ArenaChoiceCell::SelectCell));
+    if (selectRaidButton)
+        selectRaidButton->onClick.Add(engine::ui::UIBuilder::WhileAlive(this, &ArenaChoiceCell::SelectCell));
 }
 
 void ArenaChoiceCell::Setup(const std::vector<BattleCharacterData>& army, int reward) {
@@ -44,7 +46,11 @@ void ArenaChoiceCell::SetupData() {
 
 void ArenaChoiceCell::SelectCell() {
     RaidsDataHolder* holder = RaidsDataHolder::Instance();
-    if (holder) holder->SelectRaidData(raidData);
+    if (!holder) {
+        engine::Log::Error("arena opponent picked without the main scene's holder: the arena battle cannot load");
+        return;
+    }
+    holder->SelectRaidData(raidData);
 }
 
 }  // namespace Raids

@@ -49,6 +49,10 @@ PassiveData PassiveController::LoadTemplate(const std::string& path, std::string
         error = path + ": PassiveDataUnitCouple and RewardDataUnitCouple need at least one couple each";
         return {};
     }
+    if (const std::string couples = parsed.value.CheckCouples(); !couples.empty()) {
+        error = path + ": " + couples;
+        return {};
+    }
     for (std::size_t i = 0; i < parsed.value.Info.size(); ++i) {
         const std::string& sprite = parsed.value.Info[i].passiveBuffImages;
         if (!engine::ui::Sprites::Named(sprite)) {
@@ -71,11 +75,15 @@ void PassiveController::OnDestroy() {
 }
 
 void PassiveController::Start() {
+    LoadOrBuildTracks();
+    if (PassiveUI* screen = TrackScreen()) screen->Init();
+}
+
+void PassiveController::LoadOrBuildTracks() {
     PassiveBufsData& record = SLS::Data().PassiveData;
     // a stored track without couples came from a broken template: it is built again
     const bool loaded = record.IsPassiveGenerated.Value() && currentData.Load() && !currentData.PassiveUnitCouple.empty();
     if (!loaded) BuildFromTemplate();
-    if (PassiveUI* screen = TrackScreen()) screen->Init();
 }
 
 PassiveUI* PassiveController::TrackScreen() {

@@ -41,6 +41,9 @@ public:
     const PassiveUnit* StoredCell(const PassiveUnit& unit) const;
     // the sprite name of the kind's first display entry, or ""
     std::string GetSpriteFromType(PassiveType type) const;
+    // Loads both tracks from the passive record, or builds them from the template when it holds
+    // none (the first run, or a save the developer panel erased).
+    void LoadOrBuildTracks();
 
 protected:
     void Awake() override;

@@ -13,7 +13,8 @@ void PassiveData::Save() const {
 bool PassiveData::Load() {
     PassiveBufsData& record = SLS::Data().PassiveData;
     PassiveData loaded = *this;
-    const std::string error = engine::FromJsonOverwrite(record.selectedPassiveData, loaded);
+    std::string error = engine::FromJsonOverwrite(record.selectedPassiveData, loaded);
+    if (error.empty()) error = loaded.CheckCouples();
     if (!error.empty()) {
         record.KeepUnreadableTrack(error);
         return false;
@@ -46,6 +47,29 @@ AddStatsData PassiveData::GetCurStatsCharacters() const {
         }
     }
     return stats;
+}
+
+namespace {
+
+template <class Couple>
+std::string CheckTwoCells(const std::vector<Couple>& couples, const char* list) {
+    for (std::size_t i = 0; i < couples.size(); ++i) {
+        if (couples[i].passiveBoostCouple.size() != 2)
+            return std::string(list) + "[" + std::to_string(i) + "]: a couple needs two cells";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string PassiveData::CheckCouples() const {
+    for (const std::string& error : {CheckTwoCells(PassiveDataUnitCouple, "PassiveDataUnitCouple"),
+                                     CheckTwoCells(RewardDataUnitCouple, "RewardDataUnitCouple"),
+                                     CheckTwoCells(PassiveUnitCouple, "PassiveUnitCouple"),
+                                     CheckTwoCells(RewardUnitCouple, "RewardUnitCouple")}) {
+        if (!error.empty()) return error;
+    }
+    return {};
 }
 
 const Passive::PassiveInfoData* PassiveData::FindInfo(PassiveType type) const {

@@ -37,6 +37,9 @@ public:
     // The bonus percentages the player's characters take into an army.
     AddStatsData GetCurStatsCharacters() const;
 
+    // "" when every couple of the four lists has its two cells, else the list at fault
+    std::string CheckCouples() const;
+
     // the first display entry of a kind, or none
     const Passive::PassiveInfoData* FindInfo(Passive::PassiveType type) const;
 

@@ -98,13 +98,9 @@ void PassiveUI::DrawCouple(int index, bool firstBuild) {
     const int rating = Data().CurrentRating;
     const int required = couples[static_cast<std::size_t>(index)].ratingRequired;
     std::vector<PassiveUnit>& stored = couples[static_cast<std::size_t>(index)].passiveBoostCouple;
-    if (stored.size() < 2) {
-        engine::Log::Error(engine::Format("track couple {0} has {1} cells, not two", index, stored.size()));
-        return;
-    }
     const bool claimed = firstBuild && (stored[0].isClaimed || stored[1].isClaimed);
     // points saved before the couple's unlock was (a quit while the line grew) still open it
-    if (firstBuild && rating >= required && stored[0].isLocked && !claimed) {
+    if (firstBuild && index > 0 && rating >= required && stored[0].isLocked && !claimed) {
         for (PassiveUnit& cell : stored) {
             cell.isLocked = false;
             cell.isAviable = true;
@@ -122,7 +118,8 @@ void PassiveUI::DrawCouple(int index, bool firstBuild) {
     for (int inner = 0; inner < 2; ++inner) {
         engine::GameObject* cardObject = engine::Instantiate(cellPrefab, content.Get());
         cardObject->SetName(engine::Format("card:{0}.{1}", index, inner));
-        SetChildAnchoredAt(cardObject, {(inner == 0 ? -1.0f : 1.0f) * sideCellOffset, spawnOffset * static_cast<float>(index)});
+        const float side = inner == 0 ? -1.0f : 1.0f;
+        SetChildAnchoredAt(cardObject, {side * sideCellOffset, spawnOffset * static_cast<float>(index)});
         auto* card = cardObject->GetComponent<PassiveCell>();
         card->Init(stored[static_cast<std::size_t>(inner)], index, inner, rating < required);
         (inner == 0 ? couple.leftCell : couple.rightCell) = card;
@@ -169,7 +166,7 @@ float PassiveUI::LineHeight(int rating) const {
     if (k >= count) return CoupleHeight(count - 1) - Bottom();
     const int below = couples[static_cast<std::size_t>(k - 1)].ratingRequired;
     const int span = couples[static_cast<std::size_t>(k)].ratingRequired - below;
-    // couples of equal requirement: the line stops at the lower one
+    // no slope between couples of equal requirement: the line stops at the lower one
     const float fraction = span > 0 ? static_cast<float>(rating - below) / static_cast<float>(span) : 0.0f;
     return (CoupleHeight(k - 1) - Bottom()) + (CoupleHeight(k) - CoupleHeight(k - 1)) * fraction;
 }
@@ -299,17 +296,22 @@ engine::Routine PassiveUI::ShowRoutine(int fromRating, int toRating) {
     const Growth* state = growth.get();
     co_await engine::WaitUntil([state] { return state->done; });
 
-    for (int i = 0; i < static_cast<int>(couples.size()) && couples[static_cast<std::size_t>(i)].ratingRequired <= data.CurrentRating; ++i) {
-        const PassiveCellsCouple& couple = cells[static_cast<std::size_t>(i)];
-        if (!couple.leftCell || !couple.rightCell) continue;
-        if (!couple.leftCell->Data().isLocked || couple.leftCell->Data().isClaimed || couple.rightCell->Data().isClaimed)
-            continue;
-        couple.leftCell->Unlock();
-        couple.rightCell->Unlock();
-        middleBlocks[static_cast<std::size_t>(i)]->Animate();
-        middleBlocks[static_cast<std::size_t>(i)]->ShowInfo();
-    }
+    OpenReachedCouples();
     data.Save();
+}
+
+void PassiveUI::OpenReachedCouples() {
+    const std::vector<PassiveUnitsCouple>& couples = Couples();
+    const int rating = Data().CurrentRating;
+    for (std::size_t i = 0; i < couples.size() && couples[i].ratingRequired <= rating; ++i) {
+        PassiveCell* left = cells[i].leftCell.Get();
+        PassiveCell* right = cells[i].rightCell.Get();
+        if (!left || !right || !left->Data().isLocked || left->Data().isClaimed || right->Data().isClaimed) continue;
+        left->Unlock();
+        right->Unlock();
+        middleBlocks[i]->Animate();
+        middleBlocks[i]->ShowInfo();
+    }
 }
 
 engine::Routine PassiveUI::ScrollLimiter() {

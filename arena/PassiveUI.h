@@ -113,6 +113,8 @@ private:
     void CheckFoAdditionalGeneration(int rating);
     void SetLineHeight(float height);
     void UnlockCouple(int index);
+    // Opens every couple the rating has reached that is still locked and unclaimed.
+    void OpenReachedCouples();
     void FadeIn();
     void SetContinueButtonShown(bool shown);
     void OnContinue();

@@ -5,7 +5,8 @@
 #include "characters/BattleCharacterData.h"
 #include "engine/text/Format.h"
 #include "foundation/Extensions.h"
-#include "merge/ElementSprites.h"
+#include "engine/ui/Sprites.h"
+#include "foundation/DataHolder.h"
 #include "merge/ObjectTags.h"
 
 namespace {
@@ -42,7 +43,7 @@ void CharacterInventoryCell::SetupModel(MergeCharacter& model) { model.Setup(ite
 
 void CharacterInventoryCell::ShowLabels() {
     if (nameText) nameText->text = itemData->characterName;
-    if (elementImage && itemData->mainType) elementImage->sprite = ElementSprites::Of(itemData->mainType->element);
+    if (elementImage && itemData->mainType) elementImage->sprite = engine::ui::Sprites::Named(DataHolder::Instance()->elementData.GetElementImage(itemData->mainType->element));
     if (powerText) {
         BattleCharacterData stats;
         stats.Init(*itemData);

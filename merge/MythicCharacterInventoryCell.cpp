@@ -4,7 +4,7 @@
 
 #include "characters/MythicCharacterController.h"
 #include "foundation/DataHolder.h"
-#include "merge/ElementSprites.h"
+#include "engine/ui/Sprites.h"
 
 void MythicCharacterInventoryCell::ItemData(std::shared_ptr<MythicCharacterData> data) {
     mythicData = data;
@@ -21,5 +21,5 @@ void MythicCharacterInventoryCell::SetupModel(MergeCharacter& model) {
 void MythicCharacterInventoryCell::ShowLabels() {
     const int level = DataHolder::Instance()->mythicLevelsData.GetLevelByValue(itemData->mythicalAddData.xp);
     if (nameText) nameText->text = itemData->characterName + " " + std::to_string(level) + "级";
-    if (elementImage && itemData->mainType) elementImage->sprite = ElementSprites::Of(itemData->mainType->element);
+    if (elementImage && itemData->mainType) elementImage->sprite = engine::ui::Sprites::Named(DataHolder::Instance()->elementData.GetElementImage(itemData->mainType->element));
 }

@@ -13,6 +13,8 @@ constexpr int LoadingPage = 0;
 constexpr int LevelScreens = 5;
 // the main scene's screens and panels
 constexpr int Screens = 10;
+// the testers' tools of a developer run, over the screens and under the curtain
+constexpr int DeveloperTools = 900;
 // the level curtain, which covers the game while a level changes
 constexpr int Curtain = 1000;
 // the advertisement facade's areas, where the publisher puts its native and push views

@@ -162,9 +162,7 @@ void AddChoiceStage(CharacterChoiceUIController& choice, engine::Camera* camera)
     auto* canvas = sign->AddComponent<engine::ui::Canvas>();
     canvas->renderMode = engine::ui::Canvas::RenderMode::WorldSpace;
     canvas->worldCamera = camera;
-    auto* label = engine::ui::UIBuilder::Label(engine::ui::UIBuilder::FullRect("Text", rect), "VS", engine::ui::UIBuilder::TextSize::Title,
-                                                engine::Color::FromHex("#FFB020"));
-    label->fontSize = 150;  // a sign in the world, not a line of the interface
+    auto* label = engine::ui::UIBuilder::Label(engine::ui::UIBuilder::FullRect("Text", rect), "VS", engine::ui::UIBuilder::TextSize::Title, engine::Color::FromHex("#FFB020"));
     label->alignment = engine::ui::TextAnchor::MiddleCenter;
     label->outlineWidth = 8.0f;
     choice.vsSprite = vs->transform();

@@ -22,7 +22,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/DataHolder.h"
 #include "foundation/ScreenColors.h"
-#include "platform/SortingOrders.h"
 
 namespace {
 
@@ -31,6 +30,8 @@ namespace ui = engine::ui;
 using engine::Color;
 using ui::RectTransform;
 
+// over the 3D view and the main scene's labels, below advertisements and the curtain
+constexpr int kBattleSortingOrder = 20;
 const Color kFight = Color::FromHex("#FF8A1F");
 const Color kBack = Color::FromHex("#5B8DEF");
 const Color kRandom = Color::FromHex("#9B6CF0");
@@ -91,7 +92,7 @@ engine::GameObject* BuildUltimateButton(engine::Transform* parent) {
     RectTransform* badge = w::Placed("ElementBadge", root, {1.0f, 0.0f}, {70.0f, 70.0f}, {-30.0f, 30.0f});
     part->elementBackground = Icon(badge, ui::Sprites::Circle());
     part->elementImage = Icon(w::Rect("Element", badge, {0.0f, 0.0f}, {1.0f, 1.0f}, {-12.0f, -12.0f}), nullptr);
-    part->readyText = w::PassThrough(w::Label(w::Rect("Ready", root, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 60.0f}), "大招!", w::TextSize::Body,
+    part->readyText = w::PassThrough(w::Label(w::Rect("Ready", root, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 60.0f}), "大招!", w::TextSize::Small,
                                               Color::FromHex("#FFE066")));
     part->readyText->color.a = 0.0f;
     part->readyText->alignment = ui::TextAnchor::MiddleCenter;
@@ -137,7 +138,7 @@ CharacterChoiceUIController* BuildChoicePanel(engine::Transform* canvas) {
     w::Panel(panel, ScreenColors::Panel);
     RectTransform* title = w::Rect("Title", panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, 120.0f});
     title->SetAnchoredPosition({0.0f, -80.0f});
-    choice->selectFighterText = w::PassThrough(w::Label(title, "", w::TextSize::Title, ScreenColors::DarkText));
+    choice->selectFighterText = w::PassThrough(w::Label(title, "", w::TextSize::Body, ScreenColors::DarkText));
     choice->selectFighterText->outlineWidth = 0.0f;
     choice->selectFighterText->alignment = ui::TextAnchor::MiddleCenter;
 
@@ -173,7 +174,7 @@ BattleSceneUIController* BuildHud(engine::Transform* canvas) {
     RectTransform* player = w::Rect("PlayerPlate", root, {0.05f, 0.76f}, {0.45f, 0.81f});
     w::PassThrough(w::Panel(player, kPlate));
     hud->playerNicknameText = w::PassThrough(w::Label(w::Rect("Caption", player, {0.0f, 0.0f}, {0.62f, 1.0f}), "", w::TextSize::Small));
-    hud->playerPowerText = w::PassThrough(w::Label(w::Rect("Power", player, {0.62f, 0.0f}, {1.0f, 1.0f}), "", w::TextSize::Body, Color::FromHex("#FFE066")));
+    hud->playerPowerText = w::PassThrough(w::Label(w::Rect("Power", player, {0.62f, 0.0f}, {1.0f, 1.0f}), "", w::TextSize::Small, Color::FromHex("#FFE066")));
     RectTransform* enemy = w::Rect("EnemyPlate", root, {0.55f, 0.76f}, {0.95f, 0.81f});
     w::PassThrough(w::Panel(enemy, kPlate));
     RectTransform* search = w::Rect("Search", enemy, {0.0f, 0.0f}, {0.62f, 1.0f});
@@ -185,7 +186,7 @@ BattleSceneUIController* BuildHud(engine::Transform* canvas) {
     rows->childForceExpandHeight = false;
     hud->nicknamePrefabParrent = column;
     hud->nicknamePrefab = BuildNicknameRow;
-    hud->enemyPowerText = w::PassThrough(w::Label(w::Rect("Power", enemy, {0.62f, 0.0f}, {1.0f, 1.0f}), "", w::TextSize::Body, Color::FromHex("#FF7A7A")));
+    hud->enemyPowerText = w::PassThrough(w::Label(w::Rect("Power", enemy, {0.62f, 0.0f}, {1.0f, 1.0f}), "", w::TextSize::Small, Color::FromHex("#FF7A7A")));
     if (const DataHolder* holder = DataHolder::Instance()) hud->nicknameList = holder->nickNamesAsset;
     for (ui::Button* button : {hud->backButton.Get(), hud->randomButton.Get()}) button->gameObject()->SetActive(false);
     return hud;
@@ -194,7 +195,7 @@ BattleSceneUIController* BuildHud(engine::Transform* canvas) {
 }  // namespace
 
 BattleSceneUI BuildBattleSceneUI() {
-    engine::GameObject* canvas = w::ScreenCanvas("BattleCanvas", platform::SortingOrders::LevelScreens);
+    engine::GameObject* canvas = w::ScreenCanvas("BattleCanvas", kBattleSortingOrder);
     BattleSceneUI built;
     built.choice = BuildChoicePanel(canvas->transform());
     built.hud = BuildHud(canvas->transform());

@@ -100,24 +100,20 @@ RectTransform* Layer(const std::string& name, RectTransform* root, int sortingOr
     return rect;
 }
 
-// The advertisement facade with its canvas: the push view's area, the dialogs (exit, thanks,
-// developer panel) with the native advertisement's area above their shade, and the toasts. It
-// keeps itself across scene loads.
+// The advertisement facade with its canvas: the push view's area, the dialogs (exit, thanks) with
+// the native advertisement's area above their shade, and the toasts. It keeps itself across scene
+// loads; a developer run gives it the developer panel.
 void AddNativeAdManger() {
     engine::GameObject* canvas = w::ScreenCanvas("NativeAdManger", platform::SortingOrders::Overlays);
     auto* ads = canvas->AddComponent<NativeAdManger>();
     RectTransform* root = static_cast<RectTransform*>(canvas->transform());
     ads->m_push = w::Placed("m_push", root, {1.0f, 0.55f}, {220, 320}, {-130, 0});
     RectTransform* dialogs = Layer("Dialogs", root, platform::SortingOrders::Dialogs);
-    engine::Ref<NativeAdManger> ref(ads);
     ads->exitPanel = AddDialog(dialogs, "exitPanel", "确定要退出游戏吗？",
                                {"OnCloseGame", "退出", kRed, w::WhileAlive(ads, &NativeAdManger::OnCloseGame)},
                                DialogButton{"OnCloseExit", "继续游戏", kGreen, w::WhileAlive(ads, &NativeAdManger::OnCloseExit)});
     ads->agaginPanel = AddDialog(dialogs, "agaginPanel", "感谢观看！",
                                  {"CloseAgainPanel", "好的", kGreen, w::WhileAlive(ads, &NativeAdManger::CloseAgainPanel)});
-    ads->GM = AddDialog(dialogs, "GM", "开发者面板", {"CloseGM", "关闭", ScreenColors::Close, [ref] {
-                            if (ref && ref->GM) ref->GM->SetActive(false);
-                        }});
     ads->ysPlane = w::Placed("ysPlane", dialogs, {0.5f, 0.0f}, {900, 300}, {0, 400});
     ads->tipParent = Layer("Tips", root, platform::SortingOrders::Toasts);
     ads->p_tip = MakeTip;

@@ -280,7 +280,7 @@ Screen* BuildScreen(const std::string& name, engine::Transform* canvas, const st
     }
     screen->charaterUiPrefab = BuildPortrait;
     RectTransform* vs = w::Placed("VS", info, {0.5f, 0.54f}, {260.0f, 130.0f}, {0.0f, 0.0f});
-    Caption(vs, "VS", w::TextSize::Title, kGold)->fontSize = 110;
+    Caption(vs, "VS", w::TextSize::Title, kGold);
     screen->vsSprite = vs;
     screen->leaguePointsText = Caption(w::Rect("LeaguePoints", info, {0.0f, 0.16f}, {1.0f, 0.26f}), "", w::TextSize::Title,
                                        Color::FromHex("#FFD24A"));

@@ -2,6 +2,7 @@
 
 #include "arena/PassiveController.h"
 #include "arena/RaidsDataHolder.h"
+#include "edition/DeveloperRun.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -13,6 +14,7 @@
 #include "foundation/SoundController.h"
 #include "platform/Platform.h"
 #include "progression/LeagueController.h"
+#include "scenes/DeveloperToolsUI.h"
 #include "scenes/MainSceneUI.h"
 #include "scenes/SceneCurtain.h"
 #include "scenes/SceneNames.h"
@@ -77,6 +79,7 @@ void BuildMainScene(engine::Scene&) {
     // started after the boot, the boot's event system serves this scene too
     engine::ui::UIBuilder::EnsureEventSystem();
     BuildMainSceneUI();
+    if (DeveloperRun::IsOn()) BuildDeveloperToolsUI();
 
     auto* passive = engine::GameObject::Create("PassiveController")->AddComponent<Passive::PassiveController>();
     std::string passiveError;

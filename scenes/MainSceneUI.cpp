@@ -115,7 +115,7 @@ void BuildMainSceneUI() {
     AddFrameCounter(canvas->transform());
     AddTapHints(canvas->transform());
     menu->settingsUI = BuildSettingsScreen(canvas->transform());
+    BuildEndScreens(*menu, canvas->transform());
     menu->passiveUI = BuildPassiveScreen(canvas->transform());
     AddWithdrawalButton(canvas->transform());
-    BuildEndScreens(*menu, canvas->transform());
 }

@@ -51,10 +51,8 @@ engine::ui::RectTransform* WorldCanvas(const std::string& name, engine::Transfor
 }
 
 engine::ui::Text* WorldLabel(const std::string& name, engine::Transform* canvas, glm::vec2 anchor, glm::vec2 size,
-                             glm::vec2 offset, const std::string& text, int fontSize, const engine::Color& color) {
-    engine::ui::Text* label = w::PassThrough(w::Label(w::Placed(name, canvas, anchor, size, offset), text, w::TextSize::Body, color));
-    label->fontSize = fontSize;  // labels in the world are sized for their canvas
-    return label;
+                             glm::vec2 offset, const std::string& text, w::TextSize textSize, const engine::Color& color) {
+    return w::PassThrough(w::Label(w::Placed(name, canvas, anchor, size, offset), text, textSize, color));
 }
 
 engine::ui::Image* WorldImage(const std::string& name, engine::Transform* canvas, glm::vec2 anchor, glm::vec2 size,

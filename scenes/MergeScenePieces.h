@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace engine {
 class GameObject;
@@ -22,8 +23,8 @@ class Text;
 // canvases in the world that face the camera.
 namespace MergeScenePieces {
 
-// world units per canvas unit of the world labels
-inline constexpr float kWorldCanvasScale = 0.01f;
+// world units per canvas unit of the world labels: a title step is 0.4 world units tall
+inline constexpr float kWorldCanvasScale = 0.005f;
 // the main camera looks down this much: world labels lean back by it to face the player
 inline constexpr float kCameraPitch = 41.8f;
 
@@ -37,7 +38,8 @@ engine::ui::RectTransform* WorldCanvas(const std::string& name, engine::Transfor
                                        const glm::vec3& localPosition);
 // An outlined label that touches pass through.
 engine::ui::Text* WorldLabel(const std::string& name, engine::Transform* canvas, glm::vec2 anchor, glm::vec2 size,
-                             glm::vec2 offset, const std::string& text, int fontSize, const engine::Color& color);
+                             glm::vec2 offset, const std::string& text, engine::ui::UIBuilder::TextSize textSize,
+                             const engine::Color& color);
 // A picture (or rounded plate, without a sprite) that touches pass through.
 engine::ui::Image* WorldImage(const std::string& name, engine::Transform* canvas, glm::vec2 anchor, glm::vec2 size,
                               glm::vec2 offset, std::shared_ptr<engine::ui::Sprite> sprite, const engine::Color& color);

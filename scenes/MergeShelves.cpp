@@ -27,6 +27,7 @@ namespace {
 using engine::Color;
 using engine::MeshShapes;
 using namespace MergeScenePieces;
+using engine::ui::UIBuilder::TextSize;
 using Rarity = RarityData::RarityEnum;
 
 const Color kPedestal = Color::FromHex("#FFF1DC");
@@ -60,7 +61,7 @@ engine::GameObject* ItemModelTemplate(engine::Transform* parent) {
 }
 
 engine::GameObject* PopupLabel(engine::Transform* parent) {
-    engine::ui::Text* label = WorldLabel("Popup", parent, {0.5f, 0.5f}, {200, 90}, {0, 0}, "", 70, Color::FromHex("#7CFF6B"));
+    engine::ui::Text* label = WorldLabel("Popup", parent, {0.5f, 0.5f}, {400, 180}, {0, 0}, "", TextSize::Title, Color::FromHex("#7CFF6B"));
     label->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     return label->gameObject();
 }
@@ -87,16 +88,16 @@ engine::GameObject* ItemCell(engine::Transform* parent) {
     cell->itemPrefab = ItemModelTemplate;
     cell->popupTextPrefab = PopupLabel;
 
-    engine::ui::RectTransform* top = WorldCanvas("NameCanvas", t, {150, 40}, {0.0f, 1.82f, 0.3f});
-    engine::ui::Image* plate = WorldImage("NameBg", top, {0.5f, 0.5f}, {150, 40}, {0, 0}, nullptr, kNamePlate);
+    engine::ui::RectTransform* top = WorldCanvas("NameCanvas", t, {300, 80}, {0.0f, 1.82f, 0.3f});
+    engine::ui::Image* plate = WorldImage("NameBg", top, {0.5f, 0.5f}, {300, 80}, {0, 0}, nullptr, kNamePlate);
     cell->nameBg = plate->gameObject();
-    cell->itemNameText = WorldLabel("Name", top, {0.5f, 0.5f}, {150, 40}, {0, 0}, "", 26, Color::white);
+    cell->itemNameText = WorldLabel("Name", top, {0.5f, 0.5f}, {300, 80}, {0, 0}, "", TextSize::Body, Color::white);
 
-    engine::ui::RectTransform* bottom = WorldCanvas("CountCanvas", t, {150, 60}, {0.0f, 0.1f, -0.62f});
-    cell->countText = WorldLabel("Count", bottom, {0.5f, 0.5f}, {150, 60}, {0, 0}, "0", 52, Color::white);
-    cell->lockIcon = WorldImage("Lock", bottom, {0.5f, 0.5f}, {44, 44}, {-52, 0}, engine::ui::Sprites::Lock(), Color::white)->gameObject();
-    cell->lockText = WorldLabel("LockText", cell->lockIcon->transform(), {0.5f, 0.5f}, {150, 40}, {92, 0}, "", 20, kLockText);
-    cell->rvIcon = WorldImage("AdIcon", bottom, {0.5f, 0.5f}, {56, 56}, {0, 4}, engine::ui::Sprites::AdMarker(), Color::white)->transform();
+    engine::ui::RectTransform* bottom = WorldCanvas("CountCanvas", t, {300, 120}, {0.0f, 0.1f, -0.62f});
+    cell->countText = WorldLabel("Count", bottom, {0.5f, 0.5f}, {300, 120}, {0, 0}, "0", TextSize::Title, Color::white);
+    cell->lockIcon = WorldImage("Lock", bottom, {0.5f, 0.5f}, {88, 88}, {-104, 0}, engine::ui::Sprites::Lock(), Color::white)->gameObject();
+    cell->lockText = WorldLabel("LockText", cell->lockIcon->transform(), {0.5f, 0.5f}, {300, 80}, {184, 0}, "", TextSize::Small, kLockText);
+    cell->rvIcon = WorldImage("AdIcon", bottom, {0.5f, 0.5f}, {112, 112}, {0, 8}, engine::ui::Sprites::AdMarker(), Color::white)->transform();
     cell->lockIcon->SetActive(false);
     cell->rvIcon->gameObject()->SetActive(false);
 
@@ -142,14 +143,14 @@ engine::GameObject* CharacterCell(engine::Transform* parent, bool withPower) {
     cell->itemPos = itemPos->transform();
     cell->itemPrefab = [](engine::Transform* p) { return CreateMergeCharacter<CharacterT>("Character", p)->gameObject(); };
 
-    engine::ui::RectTransform* labels = WorldCanvas("Labels", t, {150, 50}, {0.0f, 2.0f, 0.2f});
-    WorldImage("NameBg", labels, {0.5f, 0.5f}, {150, 44}, {0, 0}, nullptr, kNamePlate);
-    cell->elementImage = WorldImage("Element", labels, {0.0f, 0.5f}, {40, 40}, {18, 0}, nullptr, Color::white);
+    engine::ui::RectTransform* labels = WorldCanvas("Labels", t, {300, 100}, {0.0f, 2.0f, 0.2f});
+    WorldImage("NameBg", labels, {0.5f, 0.5f}, {300, 88}, {0, 0}, nullptr, kNamePlate);
+    cell->elementImage = WorldImage("Element", labels, {0.0f, 0.5f}, {80, 80}, {36, 0}, nullptr, Color::white);
     cell->elementImage->type = engine::ui::Image::Type::Simple;
-    cell->nameText = WorldLabel("Name", labels, {0.5f, 0.5f}, {110, 44}, {16, 0}, "", 22, Color::white);
+    cell->nameText = WorldLabel("Name", labels, {0.5f, 0.5f}, {220, 88}, {32, 0}, "", TextSize::Body, Color::white);
     if (withPower) {
-        engine::ui::RectTransform* power = WorldCanvas("PowerCanvas", t, {170, 44}, {0.0f, 0.12f, -0.7f});
-        cell->powerText = WorldLabel("Power", power, {0.5f, 0.5f}, {170, 44}, {0, 0}, "", 21, Color::FromHex("#FFE38A"));
+        engine::ui::RectTransform* power = WorldCanvas("PowerCanvas", t, {340, 88}, {0.0f, 0.12f, -0.7f});
+        cell->powerText = WorldLabel("Power", power, {0.5f, 0.5f}, {340, 88}, {0, 0}, "", TextSize::Small, Color::FromHex("#FFE38A"));
         cell->powerText->horizontalOverflow = engine::ui::Text::HorizontalWrapMode::Overflow;
     }
     return root;
@@ -188,8 +189,8 @@ Shelf* Frame(const std::string& name, std::shared_ptr<InventorySettings> setting
 
 template <class Shelf>
 void AddNoItemsText(Shelf* shelf) {
-    engine::ui::RectTransform* canvas = WorldCanvas("NoItems", shelf->transform(), {420, 80}, {0.0f, 0.9f, 0.0f});
-    WorldLabel("Text", canvas, {0.5f, 0.5f}, {420, 80}, {0, 0}, "还没有角色，快去合成吧！", 34, Color::white);
+    engine::ui::RectTransform* canvas = WorldCanvas("NoItems", shelf->transform(), {840, 160}, {0.0f, 0.9f, 0.0f});
+    WorldLabel("Text", canvas, {0.5f, 0.5f}, {840, 160}, {0, 0}, "还没有角色，快去合成吧！", TextSize::Body, Color::white);
     shelf->noItemsText = canvas->gameObject();
     canvas->gameObject()->SetActive(false);
 }

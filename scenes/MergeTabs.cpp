@@ -12,6 +12,7 @@ namespace {
 
 using engine::Color;
 using namespace MergeScenePieces;
+using engine::ui::UIBuilder::TextSize;
 
 constexpr float kTabGap = 1.5f;
 const glm::vec3 kTabSize{1.4f, 0.4f, 0.8f};
@@ -27,8 +28,8 @@ engine::Transform* Look(const std::string& name, engine::Transform* parent, cons
                         const Color& text) {
     engine::GameObject* look = engine::GameObject::Create(name, parent);
     Model("Block", engine::MeshShapes::RoundedBox(kTabSize, 0.15f), color, glm::vec3(0.0f), look->transform(), true);
-    engine::ui::RectTransform* canvas = WorldCanvas("Label", look->transform(), {150, 60}, {0.0f, kTabSize.y * 0.5f + 0.02f, -0.1f});
-    WorldLabel("Text", canvas, {0.5f, 0.5f}, {150, 60}, {0, 0}, label, 40, text);
+    engine::ui::RectTransform* canvas = WorldCanvas("Label", look->transform(), {300, 120}, {0.0f, kTabSize.y * 0.5f + 0.02f, -0.1f});
+    WorldLabel("Text", canvas, {0.5f, 0.5f}, {300, 120}, {0, 0}, label, TextSize::Title, text);
     return look->transform();
 }
 

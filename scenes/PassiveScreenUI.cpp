@@ -86,11 +86,11 @@ engine::GameObject* MakeCard(engine::Transform* parent) {
     engine::ui::Text* text = w::PassThrough(w::Label(description, "", w::TextSize::Small));
     text->resizeTextForBestFit = true;
     text->resizeTextMinSize = 24;
-    text->resizeTextMaxSize = 40;
+    text->resizeTextMaxSize = w::FontSize(w::TextSize::Small);
     card->descriptionText = text;
 
     // the whole card claims for free; the advertisement button lies over its lower edge
-    RectTransform* claim = w::FullRect("claimButton", root);
+    RectTransform* claim = w::FullRect("Claim", root);
     engine::ui::Button* claimButton = CardButton(claim, Color{1.0f, 1.0f, 1.0f, 0.0f});
     card->claimButton = claimButton;
     card->grayLockedImage = Veil("GrayLocked", root, kLockVeil);
@@ -102,7 +102,7 @@ engine::GameObject* MakeCard(engine::Transform* parent) {
     w::PassThrough(w::Label(w::FullRect("Text", claimed->transform()), "已领取", w::TextSize::Body));
     card->claimedImage = claimed;
 
-    RectTransform* ad = w::Placed("adButton", root, {0.5f, 0.0f}, {300, 90}, {0.0f, 30.0f});
+    RectTransform* ad = w::Placed("OnWatchAd", root, {0.5f, 0.0f}, {300, 90}, {0.0f, 30.0f});
     card->adButton = CardButton(ad, kAdvertisement);
     Picture(w::Placed("AdMarker", ad, {0.0f, 0.5f}, {64, 64}, {46, 4}), engine::ui::Sprites::AdMarker(), Color::white);
     w::PassThrough(w::Label(w::Rect("Label", ad, {0.28f, 0.0f}, {1.0f, 1.0f}), "看广告领取", w::TextSize::Small));
@@ -132,7 +132,8 @@ engine::GameObject* MakeBlock(engine::Transform* parent) {
     panel->alpha = 0.0f;
     panel->blocksRaycasts = false;
     for (const float side : {-1.0f, 1.0f}) {
-        RectTransform* arrow = w::Placed(side < 0 ? "ArrowLeft" : "ArrowRight", info, {0.5f, 0.5f}, {60, 60}, {side * 62.0f, 0.0f});
+        RectTransform* arrow =
+            w::Placed(side < 0 ? "ArrowLeft" : "ArrowRight", info, {0.5f, 0.5f}, {60, 60}, {side * 62.0f, 0.0f});
         w::PassThrough(w::Label(arrow, side < 0 ? "←" : "→", w::TextSize::Body, kLine));
         block->arrows.emplace_back(arrow);
     }
@@ -147,10 +148,12 @@ void AddHeader(RectTransform* screen, PassiveUI* passive) {
     w::PassThrough(w::Label(w::FullRect("Text", title), "被动加成", w::TextSize::Title));
     RectTransform* plate = w::Placed("RewardPlate", screen, {0.5f, 1.0f}, {640, 100}, {0.0f, -240.0f});
     w::PassThrough(w::Panel(plate, ScreenColors::Panel));
-    engine::ui::Text* caption = w::PassThrough(w::Label(w::Rect("RewardText", plate, {0.0f, 0.0f}, {0.62f, 1.0f}), "", w::TextSize::Body, ScreenColors::DarkText));
+    RectTransform* captionRect = w::Rect("RewardText", plate, {0.0f, 0.0f}, {0.62f, 1.0f});
+    engine::ui::Text* caption = w::PassThrough(w::Label(captionRect, "", w::TextSize::Body, ScreenColors::DarkText));
     caption->outlineWidth = 0.0f;
     caption->alignment = engine::ui::TextAnchor::MiddleRight;
-    engine::ui::Text* value = w::PassThrough(w::Label(w::Rect("RewardTextValue", plate, {0.64f, 0.0f}, {1.0f, 1.0f}), "", w::TextSize::Body, kTitlePlate));
+    RectTransform* valueRect = w::Rect("RewardTextValue", plate, {0.64f, 0.0f}, {1.0f, 1.0f});
+    engine::ui::Text* value = w::PassThrough(w::Label(valueRect, "", w::TextSize::Body, kTitlePlate));
     value->alignment = engine::ui::TextAnchor::MiddleLeft;
     value->outlineColor = ScreenColors::DarkText;
     passive->rewardText = caption;

@@ -7,17 +7,30 @@
 #include "platform/Platform.h"
 #include "engine/xml/XmlChildText.h"
 
-void GlobalDate::SetGameChannel(const std::string& channel) {
+namespace {
+const std::map<std::string, GlobalDate::Channel>& Channels() {
+    using Channel = GlobalDate::Channel;
     static const std::map<std::string, Channel> channels = {
         {"vivo", Channel::VIVO},     {"vivoml", Channel::VIVO},     {"vivosd", Channel::VIVO},
         {"oppo", Channel::OPPO},     {"oppo2", Channel::OPPO},      {"oppomj", Channel::OPPO},
         {"oppoml", Channel::OPPO},   {"opposd", Channel::OPPOSD},   {"xiaomi", Channel::XiaoMi},
         {"xiaomily", Channel::XiaoMi}, {"xiaomimj", Channel::XiaoMi}, {"huawei", Channel::HuaWei},
         {"huaweisd", Channel::HuaWei}, {"meizu", Channel::MeiZu},   {"ad4399", Channel::Ad4399},
-        {"xingtu", Channel::XINGTU},
+        {"xingtu", Channel::XINGTU}, {"csj", Channel::CSJ},
     };
-    auto it = channels.find(channel);
-    gameChannel = it == channels.end() ? Channel::CSJ : it->second;
+    return channels;
+}
+}  // namespace
+
+void GlobalDate::SetGameChannel(const std::string& channel) {
+    auto it = Channels().find(channel);
+    gameChannel = it == Channels().end() ? Channel::CSJ : it->second;
+}
+
+std::vector<std::string> GlobalDate::ChannelNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, channel] : Channels()) names.push_back(name);
+    return names;
 }
 
 std::string GlobalDate::getCustomConfigXmlByKey(const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -19,6 +20,8 @@ public:
 
     // Sets the channel from the SDK's channel text (exact, case-sensitive; anything else is CSJ).
     static void SetGameChannel(const std::string& channel);
+    // Every channel text SetGameChannel knows, sorted.
+    static std::vector<std::string> ChannelNames();
     static bool IsOPPOChannel() { return gameChannel == Channel::OPPO; }
     // The value of a key of the packaged "CustomConfig.xml"; empty when absent.
     static std::string getCustomConfigXmlByKey(const std::string& key);

@@ -16,6 +16,7 @@ void Input::QueuePointerMove(glm::vec2 position) { queue_.push_back({QueuedEvent
 void Input::QueuePointerUp(glm::vec2 position) { queue_.push_back({QueuedEvent::Kind::PointerUp, position}); }
 void Input::QueueKeyDown(KeyCode key) { queue_.push_back({QueuedEvent::Kind::KeyDown, {}, key}); }
 void Input::QueueKeyUp(KeyCode key) { queue_.push_back({QueuedEvent::Kind::KeyUp, {}, key}); }
+void Input::QueueText(std::string text) { queue_.push_back({QueuedEvent::Kind::Text, {}, KeyCode::None, std::move(text)}); }
 void Input::PressKeyForOneFrame(KeyCode key) {
     QueueKeyDown(key);
     releaseNextFrame_.push_back(key);
@@ -24,6 +25,7 @@ void Input::PressKeyForOneFrame(KeyCode key) {
 void Input::PreUpdate() {
     pointerDown_ = pointerUp_ = false;
     for (KeyFlags& flags : keys_) flags.down = flags.up = false;
+    inputString_.clear();
 
     for (KeyCode key : releaseNextFrame_) QueueKeyUp(key);
     releaseNextFrame_.clear();
@@ -71,6 +73,9 @@ void Input::Apply(const QueuedEvent& event) {
             flags.held = false;
             break;
         }
+        case QueuedEvent::Kind::Text:
+            inputString_ += event.text;
+            break;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -27,6 +28,8 @@ public:
     void SetScript(InputScript script);
     // Why the script stopped (a name not found, an await timed out), naming its line; "" when fine.
     const std::string& scriptFailure() const { return script_.failure(); }
+    // whether every line of the script has run
+    bool scriptFinished() const { return script_.finished(); }
 
     // pointer
     bool GetPointerDown() const { return pointerDown_; }  // went down this frame
@@ -39,6 +42,8 @@ public:
     bool GetKey(KeyCode key) const { return Flags(key).held; }
     bool GetKeyUp(KeyCode key) const { return Flags(key).up; }
     bool GetBackKeyDown() const { return GetKeyDown(KeyCode::Escape); }
+    // the text typed this frame (UTF-8), by the keyboard or a script; empty when none
+    const std::string& inputString() const { return inputString_; }
 
     // Queue a platform event for the next frame start (the window's reader and tests use these).
     void QueuePointerDown(glm::vec2 position);
@@ -46,6 +51,7 @@ public:
     void QueuePointerUp(glm::vec2 position);
     void QueueKeyDown(KeyCode key);
     void QueueKeyUp(KeyCode key);
+    void QueueText(std::string text);
     // down now, up on the next frame
     void PressKeyForOneFrame(KeyCode key);
 
@@ -58,10 +64,11 @@ private:
         bool up = false;
     };
     struct QueuedEvent {
-        enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+        enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text };
         Kind kind;
         glm::vec2 position{0.0f};
         KeyCode key = KeyCode::None;
+        std::string text{};
     };
     const KeyFlags& Flags(KeyCode key) const { return keys_[static_cast<std::size_t>(key)]; }
     void Apply(const QueuedEvent& event);
@@ -77,6 +84,7 @@ private:
     bool pointerUp_ = false;
     glm::vec2 pointerPosition_{0.0f};
     std::array<KeyFlags, static_cast<std::size_t>(KeyCode::Count)> keys_{};
+    std::string inputString_;
 };
 
 }  // namespace engine

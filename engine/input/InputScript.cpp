@@ -53,9 +53,34 @@ std::string ParseOptionalFrames(const std::vector<std::string>& words, std::size
     return "";
 }
 
-std::string ParseAction(const std::vector<std::string>& words, ScriptLine& line) {
+// What follows the line's first two words (the frame and the verb).
+std::string AfterTwoWords(const std::string& raw) {
+    std::size_t at = 0;
+    for (int word = 0; word < 2 && at != std::string::npos; ++word)
+        at = raw.find_first_of(" \t", raw.find_first_not_of(" \t", at));
+    return at == std::string::npos ? "" : raw.substr(at);
+}
+
+// text "...": the characters between the quotes, \" standing for a quote and \\ for a backslash.
+std::string ParseTypedText(const std::string& rest, ScriptLine& line) {
+    const std::string quoted = Trim(rest);
+    line.verb = ScriptLine::Verb::Text;
+    if (quoted.size() < 2 || quoted.front() != '"') return "'text' takes one quoted text, such as text \"12\"";
+    std::size_t at = 1;
+    for (; at < quoted.size() && quoted[at] != '"'; ++at) {
+        if (quoted[at] == '\\' && at + 1 < quoted.size() && (quoted[at + 1] == '"' || quoted[at + 1] == '\\')) ++at;
+        line.typed += quoted[at];
+    }
+    if (at >= quoted.size()) return "the quoted text has no closing quote";
+    if (at + 1 != quoted.size()) return "nothing may follow the closing quote";
+    if (line.typed.empty()) return "the quoted text is empty";
+    return "";
+}
+
+std::string ParseAction(const std::vector<std::string>& words, const std::string& raw, ScriptLine& line) {
     const std::string& verb = words[1];
     const std::size_t count = words.size();
+    if (verb == "text") return ParseTypedText(AfterTwoWords(raw), line);
     if (verb == "key") {
         if (count != 3) return "'key' takes one key name";
         const auto key = KeyCodeFromName(words[2]);
@@ -95,16 +120,16 @@ std::string ParseAction(const std::vector<std::string>& words, ScriptLine& line)
         if (!ParsePoint(words[3], words[4], line.position)) return "the offsets must be numbers";
         return ParseOptionalFrames(words, 5, kDefaultDragFrames, line);
     }
-    return "unknown action '" + PrintableExcerpt(verb, 20) + "' (down, move, up, key, await, tap, drag or swipe)";
+    return "unknown action '" + PrintableExcerpt(verb, 20) + "' (down, move, up, key, text, await, tap, drag or swipe)";
 }
 
 // Reads one non-empty line; returns the reason it is malformed, or "".
-std::string ParseLine(const std::vector<std::string>& words, ScriptLine& line) {
+std::string ParseLine(const std::vector<std::string>& words, const std::string& raw, ScriptLine& line) {
     line.relative = words[0][0] == '+';
     if (!ParseWhole(line.relative ? words[0].substr(1) : words[0], 0, line.frame))
         return "the frame must be a whole number of at least 0, or +N for N frames after the previous line";
-    if (words.size() < 2) return "an action (down, move, up, key, await, tap, drag or swipe) must follow the frame";
-    return ParseAction(words, line);
+    if (words.size() < 2) return "an action (down, move, up, key, text, await, tap, drag or swipe) must follow the frame";
+    return ParseAction(words, raw, line);
 }
 
 // How many frames the line's own action lasts: a tap releases on the next frame, a drag after its moves.
@@ -138,7 +163,7 @@ InputScriptResult ParseInputScript(const std::string& text) {
         ScriptLine line;
         line.lineNumber = lineNumber;
         line.excerpt = PrintableExcerpt(Trim(raw));
-        std::string reason = ParseLine(words, line);
+        std::string reason = ParseLine(words, raw, line);
         if (reason.empty() && !line.relative && line.frame < earliest)
             reason = "frame " + std::to_string(line.frame) + " comes after frame " + std::to_string(earliest);
         if (!reason.empty()) {

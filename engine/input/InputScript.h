@@ -13,6 +13,7 @@ namespace engine {
 //   61 move 540 400          ... moves
 //   70 up 540 400            ... comes up
 //   80 key escape            a key is down on that frame and up on the next
+//   +0 text "12"             the text is typed on that frame (\" is a quote, \\ a backslash)
 //   +30 await NAME [FRAMES]  waits until an object named NAME is on screen (time-out 600 frames)
 //   +0 tap NAME              presses on the object and releases on the next frame
 //   +5 drag NAME1 NAME2 [FRAMES]   presses on NAME1, moves over FRAMES frames (20), releases on NAME2
@@ -22,7 +23,7 @@ namespace engine {
 // NAME is an object's name or a path of names joined by '/' (each name the parent of the next);
 // "A|B" takes the first alternative that matches.
 struct ScriptLine {
-    enum class Verb { Down, Move, Up, Key, Await, Tap, Drag, Swipe };
+    enum class Verb { Down, Move, Up, Key, Text, Await, Tap, Drag, Swipe };
     int lineNumber = 0;
     std::string excerpt;  // the line's text, cut short and printable, for messages
     bool relative = false;
@@ -30,6 +31,7 @@ struct ScriptLine {
     Verb verb = Verb::Down;
     glm::vec2 position{0.0f};  // down, move, up: the pixel; swipe: the offset
     KeyCode key = KeyCode::None;
+    std::string typed;        // text
     std::string target;       // await, tap, drag, swipe
     std::string destination;  // drag
     int frames = 0;           // await: the time-out; drag, swipe: the length of the move

@@ -34,6 +34,7 @@ bool ScriptPlayer::Run(const ScriptLine& line, long long frame, Input& input) {
         case Verb::Move: input.QueuePointerMove(line.position); break;
         case Verb::Up: input.QueuePointerUp(line.position); break;
         case Verb::Key: input.PressKeyForOneFrame(line.key); break;
+        case Verb::Text: input.QueueText(line.typed); break;
         case Verb::Await: return Await(line, frame);
         case Verb::Tap:
         case Verb::Drag:

@@ -63,6 +63,9 @@ void SdlInputReader::Handle(const SDL_Event& event, Input& input, const Window& 
         case SDL_KEYUP:
             if (const KeyCode key = KeyFromSdl(event.key.keysym.sym); key != KeyCode::None) input.QueueKeyUp(key);
             break;
+        case SDL_TEXTINPUT:
+            input.QueueText(event.text.text);
+            break;
         // mouse events that SDL made up from touches are read as touches instead
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)

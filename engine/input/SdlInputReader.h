@@ -8,7 +8,7 @@ namespace engine {
 class Input;
 class Window;
 
-// Turns the window's mouse, touch and key events into the input module's pointer and keys:
+// Turns the window's mouse, touch, key and text events into the input module's pointer, keys and typed text:
 // pixel positions of the drawable with the origin at the bottom left, the first finger as the
 // pointer, the Android back key as Escape.
 class SdlInputReader {

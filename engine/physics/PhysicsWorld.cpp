@@ -138,7 +138,11 @@ struct PhysicsWorld::Impl {
     };
     std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touching;  // by the two serials, low first
 
-    Impl() { layerMasks.fill(~0); }
+    Impl() {
+        layerMasks.fill(~0);
+        // the bounds of what moves are brought up to date where it moves
+        world.setForceUpdateAllAabbs(false);
+    }
 
     ~Impl() {
         for (auto& j : joints) RemoveConstraint(*j);
@@ -175,9 +179,12 @@ struct PhysicsWorld::Impl {
         e.object = std::make_unique<btCollisionObject>();
         e.object->setCollisionShape(e.shape.get());
         e.object->setWorldTransform(ToBt(e.pose.position, e.pose.rotation));
-        int flags = btCollisionObject::CF_STATIC_OBJECT;
+        // a trigger carried by a body meets static colliders as the body would; two static
+        // colliders never meet, so they sleep and Bullet does not compare them
+        int flags = e.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         if (e.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         e.object->setCollisionFlags(flags);
+        e.object->forceActivationState(e.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         e.object->setUserPointer(&e);
         e.object->setUserIndex(kColliderObject);
         world.addCollisionObject(e.object.get(), GroupOf(e.layer), layerMasks[static_cast<std::size_t>(e.layer)]);

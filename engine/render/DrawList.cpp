@@ -18,8 +18,12 @@ glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 constexpr glm::vec2 kUnitUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
+// two triangles
 void AddQuad(std::vector<SpriteVertex>& out, const glm::vec3 (&corners)[4], const glm::vec4& color) {
-    for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({corners[i], kUnitUv[i], color});
+    const std::size_t first = out.size();
+    out.resize(first + 6);
+    SpriteVertex* v = out.data() + first;
+    for (int i : {0, 1, 2, 0, 2, 3}) *v++ = {corners[i], kUnitUv[i], color};
 }
 
 }  // namespace
@@ -43,7 +47,7 @@ void DrawList::Build(const Camera& camera, float shadowStrength) {
         for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
             const Material* material = materials[static_cast<std::size_t>(i)].get();
             if (!material) continue;
-            const DrawItem item{&mesh, std::min(i, subMeshes - 1), material, model, distance};
+            const DrawItem item{&mesh, material, model, std::min(i, subMeshes - 1), distance};
             // a faded opaque material blends too, so fades work on any model
             (material->transparent() || material->alpha() < 0.999f ? blended : opaque).push_back(item);
         }

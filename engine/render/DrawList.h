@@ -14,9 +14,9 @@ class Mesh;
 // One material on one submesh of a renderer.
 struct DrawItem {
     const Mesh* mesh;
-    int submesh;
     const Material* material;
     glm::mat4 model;
+    int submesh;
     float distance;  // from the camera, for far-to-near blending
 };
 

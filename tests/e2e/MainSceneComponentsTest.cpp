@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +17,7 @@
 #include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SceneFaderContoller.h"
+#include "platform/DataFolder.h"
 #include "platform/Platform.h"
 #include "progression/LeagueController.h"
 #include "services/RemoteConfigData.h"
@@ -79,11 +82,17 @@ TEST_F(MainSceneComponents, APointsChangeMovesTheLeagueForEveryReader) {
 }
 
 TEST_F(MainSceneComponents, AValueInTheStandInsGameConfigurationFileChangesATunableOfTheRunningGame) {
-    save.Write("game_config.json",
+    // the stand-in reads its configuration by plain name from the data folder, so this run gets a copy of it
+    testsupport::TempFolder data;
+    std::filesystem::copy(platform::DefaultDataDir(), data.path(), std::filesystem::copy_options::recursive);
+    data.Write("test_game_config.json",
                R"({"ItemsOfferShowEveryBattle": 4, "EnableSnappingInInventory": 1,)"
                R"( "BattleCoefValues": "{\"battleEnemyStatsCoef\":0.75}", "IsEnableSound": "loud"})");
-    save.Write("platform.json", R"({"gameConfigFile": ")" + save.File("game_config.json") + R"("})");
+    save.Write("platform.json", R"({"gameConfigFile": "test_game_config.json"})");
+    const std::string shippedData = platform::DefaultDataDir();
+    setenv("BB_DATA_DIR", data.path().c_str(), 1);
     Boot();
+    setenv("BB_DATA_DIR", shippedData.c_str(), 1);
     const RemoteConfigData& tunables = *RemoteConfigData::Instance();
     EXPECT_EQ(tunables.showItemsOfferEveryBattle, 4);
     EXPECT_FLOAT_EQ(tunables.battleCoefValues.battleEnemyStatsCoef, 0.75f);

@@ -55,9 +55,9 @@ TEST_F(PassiveTrackScreen, WonPointsOpenACoupleWhoseBoostsAreClaimedAndSaved) {
     RunSeconds(3.5);
     ASSERT_TRUE(screen->canvasGroup->blocksRaycasts);
 
-    Tap(CardPart("card:1.0", "claimButton"));
+    Tap(CardPart("card:1.0", "Claim"));
     ASSERT_EQ(StoredTrack().SelectedBuf.size(), 1u);
-    Tap(CardPart("card:1.1", "adButton"));
+    Tap(CardPart("card:1.1", "OnWatchAd"));
     ASSERT_TRUE(RunUntil([&] { return Passive::PassiveController::Instance()->currentData.SelectedBuf.size() == 2; }, 10.0));
 
     const PassiveData saved = StoredTrack();

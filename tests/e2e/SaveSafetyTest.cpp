@@ -203,8 +203,9 @@ TEST_P(ABrokenDataFile, StopsTheStartWithExitCode2NamingIt) {
     else if (std::string(c.change) != "missing")
         std::ofstream(file) << c.change;
     const fs::path save = FreshDir("broken-data");
-    const auto run = GameProgram::Run({"--headless", "--frames", "5", "--save-dir", save.string()},
-                                      {.environment = {{"BB_DATA_DIR", data.dir()}}});
+    testsupport::ProgramSetting onTheCopy;
+    onTheCopy.environment = {{"BB_DATA_DIR", data.dir()}};
+    const auto run = GameProgram::Run({"--headless", "--frames", "5", "--save-dir", save.string()}, onTheCopy);
     EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_NE(run.err.find(file.string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;

@@ -38,12 +38,16 @@ TEST_F(ScreenshotTest, WindowShowsTheMergeLevelFloorPropsAndSky) {
 }
 
 TEST_F(ScreenshotTest, AHeadlessRunHasNoWindowToShootAndSaysSo) {
-    const ParsedCommandLine parsed = ParseCommandLine({"--headless", "--frames", "2", "--screenshot", "never.png"});
-    ASSERT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.options.screenshot, "never.png");
+    // the command line refuses the pair at once
+    EXPECT_EQ(ParseCommandLine({"--headless", "--frames", "2", "--screenshot", "never.png"}).error,
+              "option --screenshot needs a window, so it cannot go with --headless");
     EXPECT_NE(ParseCommandLine({"--screenshot"}).error, "");
 
-    GameOptions options = parsed.options;
+    // a session made in code with both still ends saying it took no picture
+    GameOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.screenshot = "never.png";
     options.saveDir = save.path();
     {
         GameSession headless(options, std::make_unique<engine::MemoryStore>());

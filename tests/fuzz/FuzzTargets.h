@@ -20,7 +20,7 @@ const std::vector<Target>& Targets();
 // Removes the files the targets wrote.
 void RemoveScratchFiles();
 
-// The data folder the data targets copy (BB_DATA_DIR, else the source tree's).
+// The data folder the data targets copy (BB_DATA_DIR, else the one beside the program).
 std::string DataDir();
 
 }  // namespace fuzz

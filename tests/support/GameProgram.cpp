@@ -45,6 +45,7 @@ GameProgram::GameProgram(const std::vector<std::string>& args, const ProgramSett
         const std::string entry = *variable;
         bool replaced = false;
         for (const auto& [name, value] : setting.environment) replaced = replaced || entry.rfind(name + "=", 0) == 0;
+        for (const std::string& name : setting.unset) replaced = replaced || entry.rfind(name + "=", 0) == 0;
         if (!replaced) variables.push_back(entry);
     }
     for (const auto& [name, value] : setting.environment) variables.push_back(name + "=" + value);

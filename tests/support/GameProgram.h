@@ -10,6 +10,7 @@ namespace testsupport {
 // How the program is started besides its arguments.
 struct ProgramSetting {
     std::vector<std::pair<std::string, std::string>> environment;  // variables set for it
+    std::vector<std::string> unset;                                 // variables taken away
     // run as the unprivileged user "nobody" when the tests run as root, so file permissions
     // hold for it (the save folder must be nobody's)
     bool unprivileged = false;

@@ -11,6 +11,7 @@
 #include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
 #include "scenes/PassiveScreenUI.h"
+#include "unit/arena/PassiveTestTrack.h"
 #include "unit/characters/FakeTexts.h"
 #include "unit/services/ServicesFixture.h"
 
@@ -21,20 +22,16 @@ using Passive::PassiveType;
 using Passive::PassiveUnit;
 using RarityEnum = RarityData::RarityEnum;
 
-Passive::PassiveDataUnitsCouple Couple(PassiveType left, PassiveType right, float amount, int rating) {
-    return {{{amount, RarityEnum::Rare, left}, {amount, RarityEnum::Uncommon, right}}, rating};
-}
-
 // Four couples at 0 (the hidden anchor), 50, 100 and 150; generated ones climb by 50.
 PassiveData Track() {
     PassiveData t;
-    t.PassiveDataUnitCouple = {Couple(PassiveType::HP, PassiveType::Damage, 1.0f, 0),
-                               Couple(PassiveType::HP, PassiveType::Damage, 2.5f, 50),
+    t.PassiveDataUnitCouple = {TemplateCouple(PassiveType::HP, PassiveType::Damage, 1.0f, 0),
+                               TemplateCouple(PassiveType::HP, PassiveType::Damage, 2.5f, 50),
                                {{{-1.5f, RarityEnum::Rare, PassiveType::ReloadSpeed},
                                  {1.5f, RarityEnum::Rare, PassiveType::CreatChance}},
                                 100},
-                               Couple(PassiveType::CreatDamage, PassiveType::RarePersChance, 1.0f, 150)};
-    t.RewardDataUnitCouple = {Couple(PassiveType::MoreReward, PassiveType::Reward, 3.0f, 0)};
+                               TemplateCouple(PassiveType::CreatDamage, PassiveType::RarePersChance, 1.0f, 150)};
+    t.RewardDataUnitCouple = {TemplateCouple(PassiveType::MoreReward, PassiveType::Reward, 3.0f, 0)};
     t.Info = {{PassiveType::ReloadSpeed, "reload", "passive_reload_speed"}, {PassiveType::HP, "hp", "passive_hp"}};
     t.generationRatingOffset = 50;
     return t;

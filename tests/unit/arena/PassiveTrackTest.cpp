@@ -13,7 +13,7 @@
 #include "foundation/SaveLoadSystem.h"
 #include "support/EngineFixture.h"
 #include "support/MemoryPrefs.h"
-#include "unit/platform/TempFolder.h"
+#include "unit/arena/PassiveTestTrack.h"
 #include "unit/characters/CharacterTestAssets.h"
 #include "unit/platform/TempFolder.h"
 
@@ -23,10 +23,6 @@ using Passive::PassiveController;
 using Passive::PassiveType;
 using Passive::PassiveUnit;
 using RarityEnum = RarityData::RarityEnum;
-
-Passive::PassiveDataUnitsCouple TemplateCouple(PassiveType left, PassiveType right, float amount, int rating) {
-    return {{{amount, RarityEnum::Rare, left}, {amount, RarityEnum::Rare, right}}, rating};
-}
 
 // A template of three passive couples and two reward couples; the reward kinds have no display entry.
 PassiveData SmallTemplate() {
@@ -152,6 +148,17 @@ TEST_F(PassiveTrack, UnreadableSavedTrackIsKeptAsideAndTheTemplateServes) {
     PassiveController& passive = StartRun();
     EXPECT_EQ(passive.currentData.PassiveUnitCouple.size(), 3u);
     EXPECT_EQ(store.GetString("PassiveBufsData.corrupt"), "{broken");
+}
+
+// The track screens lay out two cards a couple: a saved couple with one cell is no usable track.
+TEST_F(PassiveTrack, ASavedCoupleWithoutItsTwoCellsIsKeptAsideAndTheTemplateServes) {
+    const std::string oneCell =
+        R"({\"PassiveUnitCouple\":[{\"passiveBoostCouple\":[{\"type\":2}],\"ratingRequired\":0}]})";
+    store.SetString("PassiveBufsData", std::string(R"({"IsPassiveGenerated":{"value":true},"selectedPassiveData":")") +
+                                           oneCell + "\"}");
+    PassiveController& passive = StartRun();
+    EXPECT_EQ(passive.currentData.PassiveUnitCouple.size(), 3u);
+    EXPECT_TRUE(store.HasKey("PassiveBufsData.corrupt"));
 }
 
 TEST_F(PassiveTrack, UnlockMakesBothCellsAvailableAndKeepsClaims) {

@@ -29,18 +29,28 @@ protected:
         engine.AddSystem<engine::Input>();
         engine.AddSystem<engine::TweenManager>();
         ASSERT_EQ(DataHolder::Instance()->LoadAssets(DataDir()), "");
-    }
-
-    // Builds the level on the stored records (written first by `seed`) and waits for its shelves.
-    void BuildLevel() {
-        engine.scenes().RegisterScene("Merge", 0, [](engine::Scene& scene) {
+        // the save and the main camera stand before the level, as in the main scene
+        engine.scenes().RegisterScene("Main", 0, [](engine::Scene&) {
             engine::GameObject::Create("SaveLoadSystem")->AddComponent<SaveLoadSystem>();
             engine::GameObject* eye = engine::GameObject::Create("Main Camera");
             eye->SetTag("MainCamera");
             eye->AddComponent<engine::Camera>()->fieldOfView = 50.0f;
-            BuildMergeScene(scene);
         });
-        engine.scenes().LoadScene("Merge");
+        engine.scenes().RegisterScene("Merge", 1, BuildMergeScene);
+    }
+
+    // Builds the level on the stored records (written first by `seed`) and waits for its shelves.
+    // (again: a fresh main scene reads the save anew)
+    void BuildLevel() {
+        engine.scenes().LoadScene("Main");
+        Frames(1);
+        ReloadLevel();
+    }
+    // The level again from the stored records, the main scene staying.
+    void ReloadLevel() {
+        if (engine::Scene* merge = engine.scenes().GetSceneByName("Merge"); merge && merge->isLoaded()) engine.scenes().UnloadSceneAsync(merge);
+        Frames(2);
+        engine.scenes().LoadScene("Merge", engine::LoadSceneMode::Additive);
         Seconds(1.0);
     }
 

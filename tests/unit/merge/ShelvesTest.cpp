@@ -137,8 +137,6 @@ TEST_F(Shelves, TheCharactersSaveKeepsWhatIsNotOnTheShelf) {
         std::vector<std::string> names = SavedNames();
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ben", "Myst"}));
-        engine.scenes().LoadScene("Merge");
-        Frames(2);
     }
 }
 

@@ -73,6 +73,23 @@ TEST(InputScript, ReadsNamedTargetsRelativeFramesAndDefaults) {
     EXPECT_EQ(a[6].frames, 8);
 }
 
+// Typed text keeps its spaces and Chinese characters; \" and \\ stand for a quote and a backslash.
+TEST(InputScript, ReadsTypedTextBetweenQuotes) {
+    const auto parsed = ParseInputScript(
+        "10 text \"12\"\n"
+        "+1   text   \" a  b \"  \n"
+        "+1 text \"关卡 #3\"\n"
+        "+1 text \"say \\\"hi\\\" \\\\ done\"\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const auto& a = parsed.script.lines;
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].verb, Verb::Text);
+    EXPECT_EQ(a[0].typed, "12");
+    EXPECT_EQ(a[1].typed, " a  b ");
+    EXPECT_EQ(a[2].typed, "关卡 #3");
+    EXPECT_EQ(a[3].typed, "say \"hi\" \\ done");
+}
+
 TEST(InputScript, EmptyTextIsAnEmptyScript) {
     const auto parsed = ParseInputScript("");
     EXPECT_TRUE(parsed.ok());
@@ -125,7 +142,13 @@ INSTANTIATE_TEST_SUITE_P(EachKind, MalformedInputScript,
                                            MalformedCase{"20 drag A B -1", "at least 1"},
                                            MalformedCase{"20 swipe A 10", "a name, two pixel offsets"},
                                            MalformedCase{"20 swipe A left 0", "offsets must be numbers"},
-                                           MalformedCase{"20 swipe A 1 0 0", "at least 1"}));
+                                           MalformedCase{"20 swipe A 1 0 0", "at least 1"},
+                                           MalformedCase{"20 text", "one quoted text"},
+                                           MalformedCase{"20 text 12", "one quoted text"},
+                                           MalformedCase{"20 text \"12", "no closing quote"},
+                                           MalformedCase{"20 text \"12\\\"", "no closing quote"},
+                                           MalformedCase{"20 text \"1\" \"2\"", "nothing may follow"},
+                                           MalformedCase{"20 text \"\"", "is empty"}));
 
 // A line's end is known before it runs (a tap ends a frame later, a drag after its moves), so a
 // later absolute frame that comes before it is refused.

@@ -71,6 +71,18 @@ TEST_F(InputTest, AScriptedKeyIsDownForOneFrameAndUpTheNext) {
     EXPECT_TRUE(input.GetKeyUp(KeyCode::Escape));
 }
 
+// Typed text is the frame's text only, several pieces of one frame joined, and presses no key.
+TEST_F(InputTest, ScriptedTextIsTypedOnItsFrameOnly) {
+    Script("2 text \"1\"\n2 text \"2\"\n3 text \"z\"\n");
+    RunTo(2);
+    EXPECT_EQ(input.inputString(), "12");
+    RunTo(3);
+    EXPECT_EQ(input.inputString(), "z");
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::Z));
+    RunTo(4);
+    EXPECT_EQ(input.inputString(), "");
+}
+
 TEST_F(InputTest, QueuedPlatformEventsApplyAtTheNextFrameStart) {
     input.QueuePointerDown({5, 6});
     input.QueueKeyDown(KeyCode::Space);
