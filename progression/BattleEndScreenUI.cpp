@@ -128,12 +128,21 @@ void BattleEndScreenUI::StoreLeaguePoints() {
     }
 }
 
-engine::Routine BattleEndScreenUI::InfoStage() {
+int BattleEndScreenUI::ResultPoints() {
+    int points = 0;
     if (RewardGenerator* rewards = RewardGenerator::Instance())
-        leaguePointReward = static_cast<int>(rewards->GenerateLeagueReward(static_cast<float>(ArmyPower(playerArmy)),
-                                                                          static_cast<float>(ArmyPower(enemyArmy)), isWin));
+        points = static_cast<int>(rewards->GenerateLeagueReward(static_cast<float>(ArmyPower(playerArmy)),
+                                                                static_cast<float>(ArmyPower(enemyArmy)), isWin));
+    leaguePointReward = points;
     // the first result's flag was just saved; its points are saved with it, not a stage later
     StoreLeaguePoints();
+    return points;
+}
+
+void BattleEndScreenUI::OnNextPart() { StartRoutine(LeagueStage()); }
+
+engine::Routine BattleEndScreenUI::InfoStage() {
+    leaguePointReward = ResultPoints();
     StartRoutine(CountUpText(leaguePointsText, 0, leaguePointReward, leaguePointsFormat, 1.0f, true));
     if (secondPart) {
         secondPart->alpha = 0.0f;
@@ -157,7 +166,7 @@ engine::Routine BattleEndScreenUI::InfoStage() {
         // the first tap goes on; a second one would store the points again and scroll twice
         if (!self || !self->nextPartButton || !self->nextPartButton->interactable) return;
         self->nextPartButton->interactable = false;
-        self->StartRoutine(self->LeagueStage());
+        self->OnNextPart();
     });
     if (nextPartButton) {
         nextPartButton->interactable = false;

@@ -86,6 +86,10 @@ public:
 
 protected:
     void Start() override;
+    // The points the info stage counts up; the league's by default, stored with the result at once.
+    virtual int ResultPoints();
+    // What the info stage's next button starts; the league stage by default.
+    virtual void OnNextPart();
 
 private:
     engine::Routine InfoStage();

@@ -244,6 +244,18 @@ int LeagueUIController::FindMoveTarget(const std::vector<LeagueUILocalData>& ent
     return best;
 }
 
+int LeagueUIController::LandingIndex(const std::vector<LeagueUILocalData>& entries, int targetIndex, int points) {
+    int at = targetIndex;
+    // the player's own row leaves the list, so the walk looks past it
+    for (int i = targetIndex - 1; i >= 0; --i) {
+        const LeagueUILocalData& above = entries[static_cast<std::size_t>(i)];
+        if (above.isPlayer) continue;
+        if (!above.partLocation || above.leaguePoint > points) break;
+        at = i;
+    }
+    return at;
+}
+
 void LeagueUIController::Scroll(int newPlayerPoint, std::function<void()> callback) {
     if (contonueButton) contonueButton->interactable = false;
     LeagueUILocalData* player = Player();
@@ -278,11 +290,12 @@ engine::Routine LeagueUIController::ScrollRoutine(int newPoints, std::function<v
     engine::Ref<LeagueUIPart> row = player->part;
     const int targetIndex = FindMoveTarget(leagueData, newPoints);
     const LeagueUILocalData target = leagueData[static_cast<std::size_t>(targetIndex)];
+    engine::Transform* landing = leagueData[static_cast<std::size_t>(LandingIndex(leagueData, targetIndex, newPoints))].Row();
     // the placeholder opens above the target
     engine::GameObject* holderObject = engine::Instantiate(leagueUIPartPrefab, partParrent.Get());
     engine::Ref<LeagueUIPart> placeholder = holderObject->GetComponent<LeagueUIPart>();
     holderObject->GetOrAddComponent<engine::ui::CanvasGroup>()->alpha = 0.0f;
-    holderObject->transform()->SetSiblingIndex(target.Row()->GetSiblingIndex());
+    holderObject->transform()->SetSiblingIndex(landing->GetSiblingIndex());
     placeholder->SetPlaceText(target.place);
     RowHeight(holderObject->transform(), 0.0f, 0.0f);
 

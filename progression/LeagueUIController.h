@@ -60,6 +60,9 @@ public:
     // Where the player lands for new points: the rival with the most points not above them, or the
     // entry with the fewest points of all.
     static int FindMoveTarget(const std::vector<LeagueUILocalData>& entries, int points);
+    // The entry above which the player's row lands: the move target, or the league headers right
+    // above it that the new points reach, so the board stays in sorted order.
+    static int LandingIndex(const std::vector<LeagueUILocalData>& entries, int targetIndex, int points);
     // whether the player's row passes another entry (the scroll) or only counts its points
     static bool PassesAnEntry(const std::vector<LeagueUILocalData>& entries, int newPoints);
 

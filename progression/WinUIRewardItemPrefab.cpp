@@ -4,6 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 
+void WinUIRewardItemPrefab::Awake() {
+    // off until it has a picture to draw into: a camera without one would paint over the screen
+    if (camera) camera->SetEnabled(false);
+}
+
 void WinUIRewardItemPrefab::Start() {
     if (modelParrent)
         engine::DORotate(modelParrent.Get(), {0.0f, 360.0f, 0.0f}, modelRotateSpeed)
@@ -28,7 +33,10 @@ std::shared_ptr<engine::RenderTexture> WinUIRewardItemPrefab::Setup(const Invent
         onEnd();
     }
     if (!renderTexture) renderTexture = engine::RenderTexture::Create(kPictureSize, kPictureSize, 1);
-    if (camera) camera->targetTexture = renderTexture;
+    if (camera) {
+        camera->targetTexture = renderTexture;
+        camera->SetEnabled(true);
+    }
     return renderTexture;
 }
 
@@ -54,13 +62,17 @@ void WinUIRewardItemPrefab::Clear(std::function<void()> callback) {
     engine::Ref<engine::GameObject> item = curItem;
     curItem.reset();
     if (!item) {
+        if (camera) camera->SetEnabled(false);
         if (callback) callback();
         return;
     }
     engine::Ref<WinUIRewardItemPrefab> self(this);
     engine::DOScale(item->transform(), 0.0f, modelScaleTime / 3.0f).SetEase(engine::Ease::InBack).OnComplete([self, item, callback] {
         if (item) engine::Destroy(item.Get());
-        if (self) self->StartRoutine(self->AfterFrame(callback));
+        if (!self) return;
+        // the picture keeps the empty stage; nothing more to draw until the next item
+        if (self->camera) self->camera->SetEnabled(false);
+        self->StartRoutine(self->AfterFrame(callback));
     });
 }
 

@@ -30,6 +30,7 @@ public:
     void Clear(std::function<void()> callback);
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -287,7 +287,8 @@ Screen* BuildScreen(const std::string& name, engine::Transform* canvas, const st
     screen->nextPartButton = NamedButton(nextName, info, {0.5f, 0.08f}, {440.0f, 140.0f}, "下一步", kOrange);
 
     // the reward stage
-    RectTransform* reward = w::Rect("SecondPart", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {960.0f, 1300.0f});
+    // above the native advertisement, which the reward stage opens at the bottom of the screen
+    RectTransform* reward = w::Rect("SecondPart", content, {0.5f, 0.6f}, {0.5f, 0.6f}, {960.0f, 1100.0f});
     screen->secondPart = reward->gameObject()->AddComponent<ui::CanvasGroup>();
     w::Panel(reward, ScreenColors::Panel);
     Caption(w::Rect("Title", reward, {0.0f, 0.86f}, {1.0f, 0.98f}), "奖励", w::TextSize::Title, kOrange);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/GameC.h"
+#include "foundation/SaveLoadSystem.h"
 #include "merge/ItemsInventoryController.h"
 #include "progression/ItemsOffer.h"
 #include "progression/LeagueUIController.h"
@@ -145,6 +146,7 @@ TEST_F(BattleEnd, LossesTakePointsGiveOneItemAndOfferItemsAfterEverySecondDefeat
     NamedTaps taps(*session);
     auto* offer = engine::FindObjectOfType<ItemsOffer>();
     ASSERT_NE(offer, nullptr);
+    std::vector<std::weak_ptr<engine::RenderTexture>> firstPictures;
     for (int defeat = 1; defeat <= 2; ++defeat) {
         const int pointsBefore = StoredPoints();
         const testsupport::BattleOutcome outcome = PlayBattle(true);
@@ -152,6 +154,13 @@ TEST_F(BattleEnd, LossesTakePointsGiveOneItemAndOfferItemsAfterEverySecondDefeat
         const int itemsBefore = HeldTotal();
         auto* lose = MenuUI::Instance()->loseUI.Get();
         ASSERT_TRUE(taps.Await("restartButton"));
+        if (defeat == 2) {
+            // the portraits of the first battle went with it: nothing piles up battle after battle
+            ASSERT_FALSE(firstPictures.empty());
+            for (const auto& picture : firstPictures) EXPECT_TRUE(picture.expired());
+        }
+        for (const auto* pictures : {&lose->playerArmyTexture, &lose->enemyArmyTexture})
+            for (const auto& picture : *pictures) firstPictures.push_back(picture);
         EXPECT_LT(StoredPoints(), pointsBefore) << "a loss takes points";
         Wait(1.0);  // the count has run
         EXPECT_EQ(lose->leaguePointsText->text, std::to_string(lose->leaguePointReward));
@@ -169,6 +178,7 @@ TEST_F(BattleEnd, LossesTakePointsGiveOneItemAndOfferItemsAfterEverySecondDefeat
         }
         // the second: the offer, paid by watching, granted into the store at once
         ASSERT_TRUE(taps.Await("ItemsOffer/getButton", 5.0)) << "the offer at the second defeat";
+        EXPECT_EQ(offer->getNowText->text, "提升战队战斗力");
         const int beforeOffer = Total(StoredItems());
         // the panel springs open; the finger waits until it stands still
         ASSERT_TRUE(RunUntil([offer] { return offer->content->transform()->localScale().y == 1.0f; }, 3.0));
@@ -189,6 +199,31 @@ TEST_F(BattleEnd, NoOfferWhenNoAdvertisementIsReady) {
     ASSERT_TRUE(taps.AwaitAndTap("LoseUI/continueButton", 10.0));
     ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "Merge" && !GameC::Instance()->levelChangeUnderWay(); }));
     EXPECT_FALSE(NamedTaps::Ready("ItemsOffer/getButton"));
+}
+
+TEST_F(BattleEnd, TheTenthBattleWonEndsInTheGiftOfferAndClosingItGrantsNothing) {
+    const std::string strong = testsupport::StrongCollection();
+    auto store = StoreWithPoints(25);
+    store->SetString("ValuesData", R"({"allBattleCount":{"value":9}})");
+    Boot(4, true, strong.c_str(), std::move(store));
+    ASSERT_TRUE(PlayBattle(false).won);
+    EXPECT_EQ(SLS::Data().ValuesData.allBattleCount.Value(), 10);
+    NamedTaps taps(*session);
+    ASSERT_TRUE(taps.AwaitAndTap("nextPartButton"));
+    // the first win past a league goes on through the pop-up, any other through the board
+    ASSERT_TRUE(RunUntil([] { return NamedTaps::Ready("contonueButton") || NamedTaps::Ready("newLeagueContinueButton"); }, 20.0));
+    ASSERT_TRUE(taps.Tap(NamedTaps::Ready("contonueButton") ? "contonueButton" : "newLeagueContinueButton"));
+    for (int i = 0; i < 10 && !NamedTaps::Ready("WinUI/continueButton"); ++i)
+        if (taps.Await("WinUI/claimButton", 3.0)) taps.Tap("WinUI/claimButton");
+    ASSERT_TRUE(taps.AwaitAndTap("WinUI/continueButton", 5.0));
+    auto* offer = engine::FindObjectOfType<ItemsOffer>();
+    ASSERT_TRUE(taps.Await("ItemsOffer/closeButton", 5.0)) << "the offer after the tenth battle";
+    EXPECT_EQ(offer->getNowText->text, "不可错过的超级优惠");
+    EXPECT_EQ(offer->boosterPackText->text, "特惠物品包");
+    const int held = HeldTotal();
+    DoubleTap(taps, "ItemsOffer/closeButton");
+    ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "Merge" && !GameC::Instance()->levelChangeUnderWay(); }));
+    EXPECT_EQ(HeldTotal(), held) << "closed: nothing granted";
 }
 
 TEST(ItemOffer, ComesEveryTenthBattleByDefault) {
