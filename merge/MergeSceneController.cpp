@@ -21,7 +21,7 @@ constexpr float kCreateButtonDelay = 1.0f;
 void MergeSceneController::Awake() {
     MonoSingleton::Awake();
     camera = engine::Camera::main();
-    engine::Time::SetTimeScale(1.0f);
+    NativeAdManger::StartLevelTime();
 }
 
 void MergeSceneController::Start() {

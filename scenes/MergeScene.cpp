@@ -15,6 +15,7 @@
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "characters/MergeCharacterTemplate.h"
 #include "merge/MergeSceneController.h"
+#include "scenes/LeagueBadge.h"
 #include "scenes/MergeBarrel.h"
 #include "scenes/MergeScenePieces.h"
 #include "scenes/MergeScenePodium.h"
@@ -135,4 +136,5 @@ void BuildMergeScene(engine::Scene&) {
     controller->selectedObject = barrel.holder;
     controller->inventoryChangeTime = 0.5f;
     controller->characterPreview = BuildPreview(kBarrel, MergeScenePodium::Build(kBarrel));
+    BuildLeagueBadge();
 }

@@ -150,8 +150,11 @@ TEST_F(MergeShelves, AWatchedAdvertisementRefillsAnEmptyCell) {
     Tap(ScreenOf(again->gameObject()->name()));
     items.SetupItemsInventory();
     RunSeconds(2.0);
-    for (const auto& entry : items.items)
-        if (entry.item->uniqueItemIdentificator == 104) EXPECT_EQ(entry.count, 0) << "no reward reaches a cell that is gone";
+    for (const auto& entry : items.items) {
+        if (entry.item->uniqueItemIdentificator == 104) {
+            EXPECT_EQ(entry.count, 0) << "no reward reaches a cell that is gone";
+        }
+    }
 }
 
 TEST_F(MergeShelves, TheShelfSwitchIsHiddenUntilTheFirstBattleHasEnded) {
