@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "bench/ResidentMemory.h"
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/SceneManager.h"
@@ -62,16 +63,6 @@ BENCHMARK(BM_FightFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 namespace {
-
-// Resident memory of the process in MiB.
-double ResidentMiB() {
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // One battle of the real road: the battle level, the first three cards, the fight, the end screen,
 // continue to the merge level. Returns the frames it took, or -1 when a step never came.

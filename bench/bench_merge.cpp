@@ -1,13 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/GameSession.h"
+#include "bench/ResidentMemory.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Store.h"
+#include "foundation/SaveLoadSystem.h"
 #include "merge/MergeSceneController.h"
+#include "merge/MergeSceneUIController.h"
 
 namespace {
 
@@ -88,5 +92,94 @@ void BM_RayCastAgainstShelfCells(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RayCastAgainstShelfCells);
+
+// Steps until the condition holds; the frames it took, or -1 after `limit` frames.
+int StepUntil(GameSession& game, const std::function<bool()>& done, int limit) {
+    for (int frames = 0; frames < limit; ++frames) {
+        if (done()) return frames;
+        game.Step();
+    }
+    return done() ? limit : -1;
+}
+
+bool Interactable(const engine::Ref<engine::ui::Button>& button) {
+    return button && button->gameObject()->activeSelf() && button->interactable;
+}
+
+// One whole merge as a player makes it: three taps that jump items into the barrel, create, the
+// show up to its create-more button, and create-more back to collecting. The three items go back
+// to the shelf and the new record is dropped, so every merge meets the same scene. Returns the
+// frames it took, or -1 when a step never came.
+int MergeOnce(GameSession& game) {
+    MergeSceneController& merge = *MergeSceneController::Instance();
+    MergeSceneUIController& buttons = *MergeSceneUIController::Instance();
+    ItemsInventoryController& shelf = *merge.itemsInventory;
+    int total = 0;
+    for (int i = 0; i < 3; ++i) {
+        ItemInventoryCell* cell = shelf.cells.front().Get();
+        if (!cell || !cell->Item()) return -1;
+        const InventoryItemData* item = cell->Item()->Data();
+        merge.ItemsInventory_OnItemDrop(cell, shelf.autoDropPoint->position(), false);
+        shelf.AddItem(item);  // the shelf stays as full as it was
+        for (int f = 0; f < 15; ++f, ++total) game.Step();
+    }
+    const int created = StepUntil(game, [&] { return Interactable(buttons.createButton); }, 60 * 5);
+    if (created < 0) return -1;
+    buttons.createButton->onClick.Invoke();
+    const int shown = StepUntil(game, [&] { return Interactable(buttons.createMorebutton); }, 60 * 20);
+    if (shown < 0) return -1;
+    buttons.createMorebutton->onClick.Invoke();
+    const int back = StepUntil(game, [&] { return !merge.characterPreview->character && shelf.isDropItemsInInventory; }, 60 * 5);
+    if (back < 0) return -1;
+    for (int f = 0; f < 60; ++f) game.Step();  // the character flies off, the podium is down
+    SLS::Data().CharactersData.characters.clear();
+    return total + created + shown + back + 60;
+}
+
+// One merge with the scene's own timing, frames stepped as fast as they go.
+void BM_OneMerge(benchmark::State& state) {
+    auto session = MergeLevel();
+    if (!session) {
+        state.SkipWithError("the merge level did not load");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        const int took = MergeOnce(*session);
+        if (took < 0) {
+            state.SkipWithError("a merge did not come to its end");
+            break;
+        }
+        frames += took;
+    }
+    state.counters["frames_per_merge"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OneMerge)->Iterations(5)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Two hundred merges with a quick show: what each leaves behind (objects, pictures and their
+// textures) shows as resident memory that keeps growing.
+void BM_MemoryOverManyMerges(benchmark::State& state) {
+    auto session = MergeLevel();
+    if (!session) {
+        state.SkipWithError("the merge level did not load");
+        return;
+    }
+    CharacterPreviewController& preview = *MergeSceneController::Instance()->characterPreview;
+    preview.tornadoShowTime = 0.3f;
+    preview.barrelMoveTime = preview.scaleTime = 0.05f;
+    preview.stage->doorMoveTime = preview.stage->podiumMoveTime = 0.05f;
+    double afterTwenty = 0.0;
+    int merges = 0;
+    for (auto _ : state) {
+        if (MergeOnce(*session) < 0) {
+            state.SkipWithError("a merge did not come to its end");
+            break;
+        }
+        if (++merges == 20) afterTwenty = ResidentMiB();
+    }
+    state.counters["rss_MiB_after_20"] = afterTwenty;
+    state.counters["rss_MiB_at_end"] = ResidentMiB();
+}
+BENCHMARK(BM_MemoryOverManyMerges)->Iterations(200)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
