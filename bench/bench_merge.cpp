@@ -107,7 +107,7 @@ bool Interactable(const engine::Ref<engine::ui::Button>& button) {
 }
 
 // One whole merge as a player makes it: three taps that jump items into the barrel, create, the
-// show up to its create-more button, and create-more back to collecting. The three items go back
+// show up to its create-more button (an offer refused), and create-more back to collecting. The three items go back
 // to the shelf and the new record is dropped, so every merge meets the same scene. Returns the
 // frames it took, or -1 when a step never came.
 int MergeOnce(GameSession& game) {
@@ -126,7 +126,13 @@ int MergeOnce(GameSession& game) {
     const int created = StepUntil(game, [&] { return Interactable(buttons.createButton); }, 60 * 5);
     if (created < 0) return -1;
     buttons.createButton->onClick.Invoke();
-    const int shown = StepUntil(game, [&] { return Interactable(buttons.createMorebutton); }, 60 * 20);
+    // every fifth and tenth creation makes an offer, which this player refuses
+    const auto offerOrMore = [&] {
+        for (const auto* no : {&buttons.rerollRarityNoButton, &buttons.upgradeRarityNoButton})
+            if (Interactable(*no)) (*no)->onClick.Invoke();
+        return Interactable(buttons.createMorebutton);
+    };
+    const int shown = StepUntil(game, offerOrMore, 60 * 20);
     if (shown < 0) return -1;
     buttons.createMorebutton->onClick.Invoke();
     const int back = StepUntil(game, [&] { return !merge.characterPreview->character && shelf.isDropItemsInInventory; }, 60 * 5);
