@@ -39,6 +39,9 @@ public:
     void HideCharactersInventory();
     void ShowMythicalCharactersInventory();
     void HideMythicalCharactersInventory();
+    // the mythic screen's undo (the fed characters come back) and back (the podium empties)
+    void OnUndoMythicButtonClick();
+    void OnBackMythicButtonClick();
 
 protected:
     void Awake() override;
@@ -51,6 +54,9 @@ private:
     bool IsOverBarrel(const glm::vec3& pos, bool isMousePos) const;
     template <class Shelf, class Cell>
     void ReturnToShelf(Shelf& shelf, Cell* cell, const glm::vec3& pos, bool isMousePos);
+
+    // leaving the mythic shelf takes the podium down and brings the barrel back
+    void LeaveMythicShelf();
 
     engine::Event<ItemInventoryCell*, glm::vec3, bool>::Token itemDropToken_ = 0;
     engine::Event<CharacterInventoryCell*, glm::vec3, bool>::Token characterDropToken_ = 0;
