@@ -22,6 +22,7 @@
 #include "scenes/MergeSceneUI.h"
 #include "scenes/MergeShelves.h"
 #include "scenes/MergeTabs.h"
+#include "scenes/MythicUpgradeScene.h"
 
 namespace {
 
@@ -137,4 +138,5 @@ void BuildMergeScene(engine::Scene&) {
     controller->inventoryChangeTime = 0.5f;
     controller->characterPreview = BuildPreview(kBarrel, MergeScenePodium::Build(kBarrel));
     BuildLeagueBadge();
+    MythicUpgradeScene::Build(*controller, {kBarrel, kShelf, barrel.holder->barrel->transform(), barrel.holder->rayCatcher.Get()});
 }
