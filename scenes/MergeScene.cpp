@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshShapes.h"
 #include "merge/MergeSceneController.h"
+#include "scenes/ArenaPanelUI.h"
 #include "scenes/MergeBarrel.h"
 #include "scenes/MergeScenePieces.h"
 #include "scenes/MergeShelves.h"
@@ -83,4 +84,5 @@ void BuildMergeScene(engine::Scene&) {
     controller->mythicCharactersInventory = MergeShelves::BuildMythicShelf(settings, shelf);
     controller->changeInventory = BuildShelfSwitch(kTabs, kTabsHidden);
     controller->barrelRayCatcher = barrel.rayCatcher;
+    BuildArenaPanel();
 }
