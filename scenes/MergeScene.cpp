@@ -15,6 +15,7 @@
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "characters/MergeCharacterTemplate.h"
 #include "merge/MergeSceneController.h"
+#include "scenes/ArenaPanelUI.h"
 #include "scenes/LeagueBadge.h"
 #include "scenes/MergeBarrel.h"
 #include "scenes/MergeScenePieces.h"
@@ -139,4 +140,5 @@ void BuildMergeScene(engine::Scene&) {
     controller->characterPreview = BuildPreview(kBarrel, MergeScenePodium::Build(kBarrel));
     BuildLeagueBadge();
     MythicUpgradeScene::Build(*controller, {kBarrel, kShelf, barrel.holder->barrel->transform(), barrel.holder->rayCatcher.Get()});
+    BuildArenaPanel();
 }
