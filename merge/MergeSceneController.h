@@ -8,6 +8,8 @@
 #include "merge/ItemsInventoryController.h"
 #include "merge/MythicCharactersInventoryController.h"
 
+class FTUEHelperMerge;
+
 // The merge level's controller: it starts the scene, loads the shelves, turns drops released over
 // the barrel into additions to it, and switches between the three shelves.
 class MergeSceneController : public MonoSingleton<MergeSceneController> {
@@ -19,6 +21,7 @@ public:
     engine::Ref<ChangeInventoryType> changeInventory;
     // the collider a drop must be released over (the barrel's)
     engine::Ref<engine::Collider> barrelRayCatcher;
+    engine::Ref<FTUEHelperMerge> ftueHelperMerge;  // the tutorial's locator
     // run time
     engine::Ref<engine::Camera> camera;
     bool isMythicMode = false;

@@ -28,6 +28,7 @@
 #include "progression/LocationController.h"
 #include "scenes/BattleSceneUI.h"
 #include "scenes/BattleUnitPrefab.h"
+#include "scenes/TutorialScenes.h"
 
 namespace {
 
@@ -205,4 +206,5 @@ void BuildBattleScene(engine::Scene&) {
     const BattleSceneUI ui = BuildBattleSceneUI();
     AddChoiceStage(*ui.choice, camera->gameObject()->GetComponentInChildren<engine::Camera>());
     AddBattle(spawner, camera, ui);
+    AddBattleTutorial();
 }

@@ -14,6 +14,7 @@
 #include "scenes/MergeScenePieces.h"
 #include "scenes/MergeShelves.h"
 #include "scenes/MergeTabs.h"
+#include "scenes/TutorialScenes.h"
 
 namespace {
 
@@ -83,4 +84,5 @@ void BuildMergeScene(engine::Scene&) {
     controller->mythicCharactersInventory = MergeShelves::BuildMythicShelf(settings, shelf);
     controller->changeInventory = BuildShelfSwitch(kTabs, kTabsHidden);
     controller->barrelRayCatcher = barrel.rayCatcher;
+    AddMergeTutorial(*controller);
 }

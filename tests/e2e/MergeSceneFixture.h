@@ -24,6 +24,8 @@ protected:
     void BootToMerge(const std::function<void(engine::Store&)>& seed = {},
                      const std::function<void(GameOptions&)>& configure = {}) {
         StartGame(configure);
+        // the shelves' own behaviour: the tutorial, which holds them still, is over (a seed may say otherwise)
+        StoreRecord(session->store(), "FTUEData", R"({"isMainTutorialEnd":{"value":true}})");
         if (seed) seed(session->store());
         ASSERT_TRUE(RunUntil([] {
             MergeSceneController* merge = MergeSceneController::Instance();
