@@ -24,6 +24,7 @@
 #include "scenes/MergeShelves.h"
 #include "scenes/MergeTabs.h"
 #include "scenes/MythicUpgradeScene.h"
+#include "scenes/TutorialScenes.h"
 
 namespace {
 
@@ -141,4 +142,5 @@ void BuildMergeScene(engine::Scene&) {
     BuildLeagueBadge();
     MythicUpgradeScene::Build(*controller, {kBarrel, kShelf, barrel.holder->barrel->transform(), barrel.holder->rayCatcher.Get()});
     BuildArenaPanel();
+    AddMergeTutorial(*controller);
 }
