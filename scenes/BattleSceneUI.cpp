@@ -22,6 +22,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/DataHolder.h"
 #include "foundation/ScreenColors.h"
+#include "platform/SortingOrders.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ namespace ui = engine::ui;
 using engine::Color;
 using ui::RectTransform;
 
-// over the 3D view and the main scene's labels, below advertisements and the curtain
-constexpr int kBattleSortingOrder = 20;
 const Color kFight = Color::FromHex("#FF8A1F");
 const Color kBack = Color::FromHex("#5B8DEF");
 const Color kRandom = Color::FromHex("#9B6CF0");
@@ -130,10 +129,11 @@ UltimateUI* BuildUltimateBar(engine::Transform* canvas) {
     return ultimate;
 }
 
-CharacterChoiceUIController* BuildChoicePanel(engine::Transform* canvas) {
+CharacterChoiceUIController* BuildChoicePanel(engine::Transform* canvas, const BattleSceneUIKinds& kinds) {
     RectTransform* panel = w::Rect("CharacterChoice", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1040.0f});
     panel->SetPivot({0.5f, 0.0f});
-    auto* choice = panel->gameObject()->AddComponent<CharacterChoiceUIController>();
+    CharacterChoiceUIController* choice = kinds.choice ? kinds.choice(*panel->gameObject())
+                                                       : panel->gameObject()->AddComponent<CharacterChoiceUIController>();
     choice->content = panel;
     w::Panel(panel, ScreenColors::Panel);
     RectTransform* title = w::Rect("Title", panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, 120.0f});
@@ -164,9 +164,9 @@ CharacterChoiceUIController* BuildChoicePanel(engine::Transform* canvas) {
     return choice;
 }
 
-BattleSceneUIController* BuildHud(engine::Transform* canvas) {
+BattleSceneUIController* BuildHud(engine::Transform* canvas, const BattleSceneUIKinds& kinds) {
     RectTransform* root = w::FullRect("BattleSceneUI", canvas);
-    auto* hud = root->gameObject()->AddComponent<BattleSceneUIController>();
+    BattleSceneUIController* hud = kinds.hud ? kinds.hud(*root->gameObject()) : root->gameObject()->AddComponent<BattleSceneUIController>();
     hud->backButton = NamedButton("backButton", root, {0.14f, 0.86f}, {220.0f, 110.0f}, "返回", kBack);
     hud->randomButton = NamedButton("randomButton", root, {0.26f, 0.575f}, {340.0f, 120.0f}, "随机", kRandom);
     hud->startBattleButton = NamedButton("startBattleButton", root, {0.72f, 0.575f}, {420.0f, 130.0f}, "开战!", kFight);
@@ -194,11 +194,11 @@ BattleSceneUIController* BuildHud(engine::Transform* canvas) {
 
 }  // namespace
 
-BattleSceneUI BuildBattleSceneUI() {
-    engine::GameObject* canvas = w::ScreenCanvas("BattleCanvas", kBattleSortingOrder);
+BattleSceneUI BuildBattleSceneUI(const BattleSceneUIKinds& kinds) {
+    engine::GameObject* canvas = w::ScreenCanvas("BattleCanvas", platform::SortingOrders::LevelScreens);
     BattleSceneUI built;
-    built.choice = BuildChoicePanel(canvas->transform());
-    built.hud = BuildHud(canvas->transform());
+    built.choice = BuildChoicePanel(canvas->transform(), kinds);
+    built.hud = BuildHud(canvas->transform(), kinds);
     built.hud->ultimateUI = BuildUltimateBar(canvas->transform());
     built.hud->characterChoiceUIController = built.choice;
     built.choice->hud = built.hud;

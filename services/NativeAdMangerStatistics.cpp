@@ -84,12 +84,6 @@ void NativeAdManger::CreatMerge(int type) {
 // ---- back key and dialogs
 
 void NativeAdManger::Update() {
-    // the exit dialog holds the game still: a level that arrives beneath it sets the time scale it
-    // plays at, which 继续游戏 gives back
-    if (exitPanel && exitPanel->activeSelf() && engine::Time::timeScale() != 0.0f) {
-        m_timeScale = engine::Time::timeScale();
-        engine::Time::SetTimeScale(0.0f);
-    }
     const engine::Input* input = engine::Input::Current();
     if (input && input->GetBackKeyDown()) OnBackKey();
 }
@@ -121,6 +115,15 @@ void NativeAdManger::OnCloseExit() {
     if (isMergeButtonsLoaded()) OpenPushView();
     if (exitPanel) exitPanel->SetActive(false);
     CloseNativeAd();
+}
+
+void NativeAdManger::StartLevelTime() {
+    NativeAdManger* ads = IsInstantiated() ? Instance() : nullptr;
+    if (ads && ads->exitPanel && ads->exitPanel->activeSelf()) {
+        ads->m_timeScale = 1.0f;
+        return;
+    }
+    engine::Time::SetTimeScale(1.0f);
 }
 
 void NativeAdManger::OnCloseGame() {

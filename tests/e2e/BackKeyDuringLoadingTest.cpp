@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/GameC.h"
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SceneFaderContoller.h"
 #include "merge/MergeSceneController.h"
@@ -27,7 +28,6 @@ public:
     int frame() const { return session_->framesRun(); }
     void Step() { session_->Step(); }
     engine::Input& input() { return *session_->engine().GetSystem<engine::Input>(); }
-    GameSession& session() { return *session_; }
 
     // the merge level is the active scene and its curtain has opened
     bool AtTheMergeLevel() {
@@ -123,63 +123,30 @@ TEST_P(BackKeyDuringLoading, TheExitDialogIsTopmostAndStayingGoesOnToTheMergeLev
 
 INSTANTIATE_TEST_SUITE_P(Shards, BackKeyDuringLoading, ::testing::Range(0, kShards));
 
-// The frame on which the merge level's controller arrives in a first run, measured once.
-int MergeControllerFrame() {
-    static const int frame = [] {
-        FirstRun run;
-        for (int i = 0; run.ok() && i < 60 * 20; ++i) {
-            run.Step();
-            if (engine::FindObjectOfType<MergeSceneController>()) return run.frame();
-        }
-        return -1;
-    }();
-    return frame;
-}
-
-// The dialog opened in the last frames before the merge level arrives behind the closed curtain:
-// the level's controller sets the time scale it plays at, and still the game stays still until
-// 继续游戏, which gives the level that time scale. The boot's frames follow the machine's clock,
-// so the sweep above meets this moment only on some machines, and these runs too only where their
-// boot keeps the pace of the measured one; the test below makes the moment.
-TEST(BackKeyDuringLoading, ALevelThatArrivesBeneathTheDialogKeepsTheGameStill) {
-    const int arrival = MergeControllerFrame();
-    ASSERT_GT(arrival, 0) << "the merge level never arrived";
-    for (int pressAt = arrival - 2; pressAt <= arrival + 1; ++pressAt) {
-        SCOPED_TRACE("back key on frame " + std::to_string(pressAt));
-        FirstRun run;
-        ASSERT_TRUE(run.ok());
-        while (run.frame() < pressAt - 1) run.Step();
-        run.input().QueueKeyDown(engine::KeyCode::Escape);
-        run.Step();
-        run.input().QueueKeyUp(engine::KeyCode::Escape);
-        NativeAdManger* ads = NativeAdManger::Instance();
-        ASSERT_TRUE(ads->exitPanel->activeSelf());
-        for (int i = 0; i < 30; ++i) {
-            run.Step();
-            ASSERT_EQ(engine::Time::timeScale(), 0.0f) << "the game ran under the dialog on frame " << run.frame();
-        }
-        run.Tap(*ads->exitPanel->transform()->Find("Box/OnCloseExit")->gameObject());
-        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-        ASSERT_TRUE(run.RunToTheMergeLevel());
-    }
-}
-
-// What a level does when it arrives beneath the open dialog: it sets the time scale it plays at.
-TEST(BackKeyDuringLoading, ATimeScaleSetBeneathTheDialogWaitsForContinue) {
+// A level that loads while the exit dialog is open starts paused under it, and staying resumes it.
+TEST(BackKeyDuringALevelChange, TheLevelLoadedUnderTheDialogStaysPausedUntilStay) {
     FirstRun run;
     ASSERT_TRUE(run.ok());
     ASSERT_TRUE(run.RunToTheMergeLevel());
-    engine::Time::SetTimeScale(0.5f);
     run.input().QueueKeyDown(engine::KeyCode::Escape);
     run.Step();
     run.input().QueueKeyUp(engine::KeyCode::Escape);
     NativeAdManger* ads = NativeAdManger::Instance();
     ASSERT_TRUE(ads->exitPanel->activeSelf());
-    engine::Time::SetTimeScale(1.0f);  // as the merge level's controller does when it arrives
+    // the closed curtain's call, as when a change was already behind it as the key went down
+    const auto* before = engine::FindObjectOfType<MergeSceneController>();
+    GameC::Instance()->InvokeOnStartLevelLoading();
+    const auto reloaded = [&] {
+        const auto* now = engine::FindObjectOfType<MergeSceneController>();
+        return now && now != before;
+    };
+    for (int i = 0; i < 60 * 20 && !reloaded(); ++i) run.Step();
+    ASSERT_TRUE(reloaded());
     run.Step();
+    ASSERT_TRUE(ads->exitPanel->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     run.Tap(*ads->exitPanel->transform()->Find("Box/OnCloseExit")->gameObject());
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "继续游戏 gives back the level's time scale";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace
