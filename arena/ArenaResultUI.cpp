@@ -80,7 +80,7 @@ void ArenaResultUI::FillRow(engine::ui::RectTransform* row, const Army& army, co
 
 engine::Routine ArenaResultUI::InfoStage() {
     FillRow(playerArmyParrent.Get(), playerArmy, playerArmyTexture);
-    FillRow(enemyArmyParrent.Get(), enemyArmy, enemyPortraits);
+    FillRow(enemyArmyParrent.Get(), enemyArmy, enemyArmyTexture);
     if (firstPart) {
         firstPart->gameObject()->SetActive(true);
         firstPart->alpha = 0.0f;
