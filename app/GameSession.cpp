@@ -18,8 +18,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Format.h"
 #include "engine/window/Window.h"
+#include "engine/xml/XmlChildText.h"
 #include "edition/DeveloperRun.h"
 #include "foundation/DataHolder.h"
+#include "foundation/SoundController.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneNames.h"
@@ -48,14 +50,27 @@ void WarnOfAnUnknownChannel(const std::optional<std::string>& channel) {
     engine::Log::Warning("unknown channel '" + engine::PrintableExcerpt(*channel) + "' plays as csj; the known channels are " + list);
 }
 
+// The publisher's packaged settings (the QQ group, the marketing switch) as the settings panel reads them.
+std::string CheckPackagedSettings(const std::string& path) {
+    std::string error;
+    const std::string xml = engine::ReadTextFile(path, error);
+    if (!error.empty()) return error;
+    const engine::XmlLookup root = engine::XmlChildText(xml, "root", "");
+    return root.error.empty() ? "" : path + ": " + root.error;
+}
+
 // The data files read when scenes are built, checked now so a broken one stops the start.
 std::string CheckSceneData() {
+    const std::string data = platform::DefaultDataDir();
     std::string error;
-    Passive::PassiveController::LoadTemplate(platform::DefaultDataDir() + "/passive_track.json", error);
+    Passive::PassiveController::LoadTemplate(data + "/passive_track.json", error);
     if (!error.empty()) return error;
     if (const model::ModelRecipes& recipes = model::ModelRecipes::Default(); !recipes.ok()) return recipes.error;
     model::CharacterAnimations::Load(model::DataPath("animation/clips.json"), model::DataPath("animation/states.json"), error);
-    return error;
+    if (!error.empty()) return error;
+    SoundController::LoadSoundSettings(data + "/sounds/sounds.json", error);
+    if (!error.empty()) return error;
+    return CheckPackagedSettings(data + "/CustomConfig.xml");
 }
 
 }  // namespace
@@ -118,6 +133,8 @@ std::string GameSession::Start() {
         *engine_, {platform::DefaultDataDir(), options_.saveDir, {options_.channel, options_.ads}, !options_.headless},
         servicesError);
     if (!services_) return servicesError;
+    // the stand-in's texts and game configuration: without them texts would show their keys
+    if (const std::string& error = services_->platform().vantrel().loadError(); !error.empty()) return error;
     DeveloperRun::Set(options_.developer);
     RegisterGameScenes(engine_->scenes());
     engine_->scenes().LoadScene(options_.gallery ? kGallerySceneName : SceneNames::Boot);

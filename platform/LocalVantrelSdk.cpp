@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/core/Time.h"
-#include "engine/log/Log.h"
 #include "engine/text/Format.h"
 
 namespace platform {
@@ -29,10 +28,9 @@ LocalVantrelSdk::LocalVantrelSdk(const PlatformSettings& settings, const std::st
             loadError_ = textsFile + ": " + e.what();
         }
     }
-    if (!loadError_.empty()) engine::Log::Error(loadError_ + "; texts show their keys");
     if (!settings.gameConfigFile.empty()) {
         gameConfigText_ = engine::ReadTextFile((std::filesystem::path(dataDir) / settings.gameConfigFile).string(), error);
-        if (!error.empty()) engine::Log::Warning("publisher game configuration: " + error);
+        if (loadError_.empty()) loadError_ = error;
     }
 }
 

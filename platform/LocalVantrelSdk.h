@@ -42,7 +42,8 @@ public:
 
     // the key the SDK was started with (empty before Start)
     const std::string& appKey() const { return appKey_; }
-    // the localisation file that did not read, if any
+    // Why the localisation file or the named game configuration did not read ("" when both did);
+    // the game does not start without them.
     const std::string& loadError() const { return loadError_; }
 
 private:

@@ -1,10 +1,9 @@
 #include "services/RemoteConfigData.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/json/Json.h"
+#include "engine/text/Format.h"
 
 RemoteConfigData::ArenaValues RemoteConfigData::editorArenaValues;
 
@@ -25,11 +24,10 @@ void RemoteConfigData::SetDefaultValues() {
 
 std::string RemoteConfigData::LoadEditorArenaValues(const std::string& dataDir) {
     const std::filesystem::path path = std::filesystem::path(dataDir) / "arena_values.json";
-    std::ifstream in(path);
-    if (!in) return path.string() + ": cannot be read";
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::JsonResult<ArenaValues> parsed = engine::FromJson<ArenaValues>(text.str());
+    std::string error;
+    const std::string text = engine::ReadTextFile(path.string(), error);
+    if (!error.empty()) return error;
+    engine::JsonResult<ArenaValues> parsed = engine::FromJson<ArenaValues>(text);
     if (!parsed.ok()) return path.string() + ": " + parsed.error;
     if (parsed.value.enemyInArenaBattle.enemyInRaid.empty()) return path.string() + ": \"enemyInArenaBattle.enemyInRaid\" is empty";
     editorArenaValues = parsed.value;

@@ -58,6 +58,8 @@ CharacterAnimations CharacterAnimations::Load(const std::string& clipsPath, cons
     engine::AnimationClipSet clips = engine::AnimationClipSet::Load(clipsPath);
     std::map<std::string, std::map<std::string, std::string>> keyClips;
     error = clips.error;
+    // the states name clips, so without the clips their check would only blame the states
+    if (!error.empty()) return CharacterAnimations(std::move(clips), std::move(keyClips));
     std::string readError;
     const std::string text = engine::ReadTextFile(statesPath, readError);
     engine::JsonValue root;

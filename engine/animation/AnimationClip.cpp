@@ -1,12 +1,11 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 
@@ -108,15 +107,14 @@ AnimationClipSet AnimationClipSet::Parse(const std::string& text) {
 }
 
 AnimationClipSet AnimationClipSet::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string error;
+    const std::string text = ReadTextFile(path, error);
+    if (!error.empty()) {
         AnimationClipSet set;
-        set.error = "cannot read '" + path + "'";
+        set.error = error;
         return set;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    AnimationClipSet set = Parse(text.str());
+    AnimationClipSet set = Parse(text);
     if (!set.ok()) set.error = path + ": " + set.error;
     return set;
 }

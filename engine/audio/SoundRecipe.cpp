@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/text/Format.h"
 
 namespace engine {
 
@@ -237,15 +237,9 @@ SoundRecipesResult ParseSoundRecipes(const std::string& text, const std::string&
 }
 
 SoundRecipesResult LoadSoundRecipes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        SoundRecipesResult result;
-        result.error = "cannot read sound recipes '" + path + "'";
-        return result;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseSoundRecipes(text.str(), path);
+    SoundRecipesResult result;
+    const std::string text = ReadTextFile(path, result.error);
+    return result.ok() ? ParseSoundRecipes(text, path) : result;
 }
 
 }  // namespace engine

@@ -44,13 +44,18 @@ glm::mat4 Camera::projectionMatrix() const {
     return glm::perspective(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-    const glm::vec4 clip = projectionMatrix() * viewMatrix() * glm::vec4(world, 1.0f);
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const { return screenProjection()(world); }
+
+Camera::ScreenProjection Camera::screenProjection() const {
+    return {projectionMatrix() * viewMatrix(), transform()->position(), transform()->forward(),
+            glm::vec2(static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight()))};
+}
+
+glm::vec3 Camera::ScreenProjection::operator()(const glm::vec3& world) const {
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
     const float w = std::abs(clip.w) > 1e-8f ? clip.w : 1e-8f;
     const glm::vec2 ndc(clip.x / w, clip.y / w);
-    const float distance = glm::dot(world - transform()->position(), transform()->forward());
-    return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(pixelWidth()), (ndc.y * 0.5f + 0.5f) * static_cast<float>(pixelHeight()),
-            distance};
+    return {(ndc.x * 0.5f + 0.5f) * pixels.x, (ndc.y * 0.5f + 0.5f) * pixels.y, glm::dot(world - eye, forward)};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {

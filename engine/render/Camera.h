@@ -44,6 +44,15 @@ public:
 
     // x, y in pixels of the target (origin bottom left); z: distance in front of the camera
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // The camera's view of the world as it is now, for many points at the cost of one.
+    struct ScreenProjection {
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 eye{0.0f}, forward{0.0f, 0.0f, 1.0f};
+        glm::vec2 pixels{0.0f};
+        // as WorldToScreenPoint
+        glm::vec3 operator()(const glm::vec3& world) const;
+    };
+    ScreenProjection screenProjection() const;
     // the world point at the pixel, z units in front of the camera
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     // from the near plane through the pixel

@@ -69,13 +69,13 @@ const Camera* Canvas::ViewCamera() const {
 
 glm::vec3 Canvas::WorldToScreenPoint(glm::vec3 world) const {
     const Canvas* root = Of(*gameObject());
-    return (root ? root : this)->RootWorldToScreenPoint(world);
+    return (root ? root : this)->RootToScreen()(world);
 }
 
-glm::vec3 Canvas::RootWorldToScreenPoint(glm::vec3 world) const {
-    if (renderMode == RenderMode::ScreenSpaceOverlay) return {world.x, world.y, 1.0f};
-    if (const Camera* camera = ViewCamera()) return camera->WorldToScreenPoint(world);
-    return {world.x, world.y, 1.0f};
+Canvas::ToScreen Canvas::RootToScreen() const {
+    if (renderMode == RenderMode::ScreenSpaceOverlay) return {};
+    if (const Camera* camera = ViewCamera()) return {camera->screenProjection()};
+    return {};
 }
 
 bool Canvas::ScreenToLocal(const RectTransform& rect, glm::vec2 screen, glm::vec2& local) const {
@@ -112,8 +112,13 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 Canvas* Canvas::Of(const GameObject& object) {
     Canvas* found = nullptr;
     for (const Transform* t = object.transform(); t; t = t->parent()) {
-        UiParts scratch;
-        for (Canvas* c : UiParts::Of(*t, scratch).canvases)
+        const RectTransform* rect = RectTransform::Of(t);
+        // a plain transform (a model carrying a world label) is asked for a canvas alone
+        if (!rect) {
+            if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+            continue;
+        }
+        for (Canvas* c : rect->parts().canvases)
             if (!c->IsDestroyRequested()) {
                 found = c;
                 break;

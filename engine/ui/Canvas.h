@@ -1,14 +1,12 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Camera;
-}
+#include "engine/render/Camera.h"
 
 namespace engine::ui {
 
@@ -42,8 +40,12 @@ public:
     // front of the camera (world space) or 1 (screen space). A nested canvas projects as its root.
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
     glm::vec2 WorldToScreen(glm::vec3 world) const { return glm::vec2(WorldToScreenPoint(world)); }
-    // The same for a canvas known to be a root, without looking for one (painters ask per corner).
-    glm::vec3 RootWorldToScreenPoint(glm::vec3 world) const;
+    // The same for a canvas known to be a root, worked out once for the many corners of a paint.
+    struct ToScreen {
+        std::optional<Camera::ScreenProjection> camera;  // none: canvas space is the screen
+        glm::vec3 operator()(const glm::vec3& world) const { return camera ? (*camera)(world) : glm::vec3(world.x, world.y, 1.0f); }
+    };
+    ToScreen RootToScreen() const;
     // The point of the rectangle's plane under a screen position, in the rectangle's local space.
     bool ScreenToLocal(const RectTransform& rect, glm::vec2 screen, glm::vec2& local) const;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParts.h"
 
 namespace engine::ui {
@@ -10,8 +11,11 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
     for (const Transform* t = object.transform(); t; t = t->parent()) {
-        UiParts scratch;
-        for (CanvasGroup* group : UiParts::Of(*t, scratch).groups) {
+        // a plain transform (a model carrying a world label) is asked for its groups alone
+        const RectTransform* rect = RectTransform::Of(t);
+        const std::vector<CanvasGroup*> plain = rect ? std::vector<CanvasGroup*>{} : t->gameObject()->GetComponents<CanvasGroup>();
+        const std::vector<CanvasGroup*>& groups = rect ? rect->parts().groups : plain;
+        for (CanvasGroup* group : groups) {
             if (!UiParts::Counts(*group)) continue;
             if (!visit(*group)) return;
             if (group->ignoreParentGroups) return;

@@ -18,7 +18,7 @@ namespace {
 Color Multiply(const Color& a, const Color& b, float alpha) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha}; }
 
 struct PaintState {
-    const Canvas& root;  // the canvas whose screen and camera the quads go through
+    const Canvas::ToScreen toScreen;  // through the root canvas's screen and camera
     Overlay2D& overlay;
     std::vector<UIQuad> quads;
     bool worldSpace;
@@ -29,7 +29,7 @@ struct PaintState {
 glm::vec4 ScreenBounds(const PaintState& state, const Rect& r, const glm::mat4& toWorld) {
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (const glm::vec2 corner : {r.min(), glm::vec2(r.xMin(), r.yMax()), r.max(), glm::vec2(r.xMax(), r.yMin())}) {
-        const glm::vec2 p(state.root.RootWorldToScreenPoint(glm::vec3(toWorld * glm::vec4(corner, 0.0f, 1.0f))));
+        const glm::vec2 p(state.toScreen(glm::vec3(toWorld * glm::vec4(corner, 0.0f, 1.0f))));
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
@@ -80,7 +80,7 @@ void PaintNode(PaintState& state, const Transform& node, float parentAlpha, cons
                     // the rectangle's plane is z = 0: only the x, y and translation columns count
                     const glm::vec3 world = x * q.position[k].x + y * q.position[k].y + origin;
                     if (state.worldSpace) {
-                        const glm::vec3 screen = state.root.RootWorldToScreenPoint(world);
+                        const glm::vec3 screen = state.toScreen(world);
                         visible = screen.z > 0.0f;  // behind the camera
                         out.corners[k] = glm::vec2(screen);
                     } else {
@@ -120,7 +120,7 @@ void CanvasPainter::PaintAll(Overlay2D& overlay) {
 void CanvasPainter::Paint(const Canvas& canvas, Overlay2D& overlay) {
     const Canvas* root = Canvas::Of(*canvas.gameObject());
     if (!root) root = &canvas;
-    PaintState state{*root, overlay, {}, root->renderMode == Canvas::RenderMode::WorldSpace};
+    PaintState state{root->RootToScreen(), overlay, {}, root->renderMode == Canvas::RenderMode::WorldSpace};
     // groups above the canvas still fade it
     float alpha = 1.0f;
     glm::mat4 parentToWorld(1.0f);

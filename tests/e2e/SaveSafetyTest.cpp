@@ -221,7 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  "need at least one couple each"},
                       BrokenData{"models/kinds.json", "{\"kinds\": [{\"kind\": 1}]}", "kinds[0]"},
                       BrokenData{"models/kinds.json", "missing", "No such file or directory"},
-                      BrokenData{"items.json", "folder", "is a folder, not a file"}));
+                      BrokenData{"items.json", "folder", "is a folder, not a file"},
+                      BrokenData{"arena_values.json", "folder", "is a folder, not a file"},
+                      // the states name clips: a missing clips file used to be blamed on the states
+                      BrokenData{"animation/clips.json", "missing", "No such file or directory"},
+                      // these used to be logged only, and the game played without sounds, texts or settings
+                      BrokenData{"sounds/sounds.json", "missing", "No such file or directory"},
+                      BrokenData{"localization/zh.json", "folder", "is a folder, not a file"},
+                      BrokenData{"game_config.json", "missing", "No such file or directory"},
+                      BrokenData{"CustomConfig.xml", "<root><QQ>1</root>", "not well-formed XML"}));
 
 // SIGHUP (a closed terminal) ends the run like a quit, with the store flushed.
 TEST(SaveSafetyProgram, AHangUpEndsTheRunLikeAQuit) {

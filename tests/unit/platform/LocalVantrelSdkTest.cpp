@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/LocalVantrelSdk.h"
 #include "unit/platform/TempFolder.h"
 
@@ -30,6 +32,39 @@ TEST(LocalVantrelSdk, TextsComeFromTheLanguageFileAndUnknownKeysReadAsThemselves
     platform::LocalVantrelSdk chinese(settings, testsupport::DataDir(), "");
     EXPECT_EQ(chinese.GetLocalizedText("item_shark"), "鲨鱼");
     EXPECT_EQ(chinese.CurrentLanguage(), platform::VantrelSdk::ChineseSimplifiedLanguage);
+}
+
+// Its texts and the named game configuration are files of the data folder; one that does not read
+// is the error that stops the start, named with its path.
+TEST(LocalVantrelSdk, AFileOfItsOwnThatDoesNotReadIsItsLoadError) {
+    const struct {
+        const char* language;
+        const char* texts;  // nullptr: no localisation file
+        const char* gameConfigFile;
+        const char* error;  // after the data folder's path; "" for none
+    } cases[] = {
+        {"zh", R"({"item_shark": "鲨鱼"})", "config.json", ""},
+        {"zh", R"({"item_shark": "鲨鱼"})", "", ""},  // no game configuration asked for
+        {"zh", nullptr, "config.json", "/localization/zh.json: No such file or directory"},
+        {"zh", R"({"item_shark": )", "config.json", "/localization/zh.json: [json.exception.parse_error"},
+        {"zh", R"({"item_shark": "鲨鱼"})", "missing.json", "/missing.json: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        testsupport::TempFolder data;
+        std::filesystem::create_directory(data.File("localization"));
+        if (c.texts) data.Write("localization/zh.json", c.texts);
+        data.Write("config.json", "{}");
+        platform::PlatformSettings settings;
+        settings.language = c.language;
+        settings.gameConfigFile = c.gameConfigFile;
+        const platform::LocalVantrelSdk sdk(settings, data.path(), "");
+        if (std::string(c.error).empty()) {
+            EXPECT_EQ(sdk.loadError(), "");
+        } else {
+            EXPECT_NE(sdk.loadError().find(data.path() + c.error), std::string::npos) << sdk.loadError();
+        }
+    }
 }
 
 TEST(LocalVantrelSdk, AnalyticsAreJsonLinesInTheSaveFolder) {

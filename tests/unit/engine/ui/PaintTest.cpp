@@ -183,4 +183,31 @@ TEST_F(PaintTest, WorldCanvasIsSeenAndHitThroughItsCamera) {
     EXPECT_TRUE(Paint().quads().empty());
 }
 
+// A unit's bar: a world canvas carried by a plain 3D object, whose canvas group fades it.
+TEST_F(PaintTest, AWorldCanvasOnAModelFollowsTheModelAndItsGroup) {
+    const auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    GameObject* unit = GameObject::Create("Unit");
+    unit->AddComponent<engine::ui::CanvasGroup>()->alpha = 0.5f;
+    GameObject* barObject = GameObject::CreateWith<RectTransform>("HealthBar", unit->transform());
+    auto* bar = barObject->AddComponent<engine::ui::Canvas>();
+    bar->renderMode = engine::ui::Canvas::RenderMode::WorldSpace;
+    auto* barRect = static_cast<RectTransform*>(barObject->transform());
+    barRect->SetSizeDelta({200, 200});
+    barRect->SetLocalScale(glm::vec3(0.01f));
+    barRect->SetLocalPosition(glm::vec3(0.0f));
+    Image* fill = MakeImage("Fill", barRect, Color::red);
+    EXPECT_EQ(bar, engine::ui::Canvas::Of(*fill->gameObject()));
+
+    for (const glm::vec3 at : {glm::vec3(0, 0, 10), glm::vec3(2, 1, 10), glm::vec3(-2, 0, 20)}) {
+        unit->transform()->SetPosition(at);
+        const auto& quads = Paint().quads();
+        ASSERT_EQ(1u, quads.size());
+        EXPECT_FLOAT_EQ(0.5f, quads[0].color.a);
+        const glm::vec2 centre = (quads[0].corners[0] + quads[0].corners[2]) * 0.5f;
+        const glm::vec3 seen = camera->WorldToScreenPoint(at);
+        EXPECT_NEAR(seen.x, centre.x, 0.5f);
+        EXPECT_NEAR(seen.y, centre.y, 0.5f);
+    }
+}
+
 }  // namespace
