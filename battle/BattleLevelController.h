@@ -13,6 +13,7 @@ class CharacterChoiceUIController;
 class StartCharactersSpawner;
 class UltimateUI;
 class IPauseObject;
+class FTUEHelperBattle;
 class MenuUI;
 namespace Harlix::UI {
 class BattleEndScreenUI;
@@ -30,6 +31,7 @@ public:
     engine::Ref<BattleCameraController> cameraController;
     engine::Ref<UltimateUI> ultimateUI;  // the HUD's bar
     engine::Ref<CharacterChoiceUIController> characterChoiceUIController;
+    engine::Ref<FTUEHelperBattle> ftueHelperBattle;  // the tutorial's locator
 
     // the ultimate's tuning
     float megaAttackUpValue = 2.5f;

@@ -13,6 +13,8 @@
 #include "merge/MythicCharactersInventoryController.h"
 #include "merge/SelectedObjectHolder.h"
 
+class FTUEHelperMerge;
+
 // The merge level's controller: it starts the scene, loads the shelves and the barrel, turns
 // drops released over the barrel into additions to it, holds the barrel's contents from the
 // merge start to the create button, makes and stores the new character and hands it to the
@@ -27,6 +29,7 @@ public:
     engine::Ref<CharacterPreviewController> characterPreview;
     engine::Ref<ChangeInventoryType> changeInventory;
     float inventoryChangeTime = 0.5f;
+    engine::Ref<FTUEHelperMerge> ftueHelperMerge;  // the tutorial's locator
     // run time
     engine::Ref<engine::Camera> camera;
     bool isMythicMode = false;
@@ -62,6 +65,9 @@ public:
     void HideCharactersInventory();
     void ShowMythicalCharactersInventory();
     void HideMythicalCharactersInventory();
+    // the mythic screen's undo (the fed characters come back) and back (the podium empties)
+    void OnUndoMythicButtonClick();
+    void OnBackMythicButtonClick();
 
 protected:
     void Awake() override;
@@ -74,6 +80,9 @@ private:
     // the barrel whose catcher the drop ray meets, if any
     SelectedObjectHolder* BarrelUnder(const glm::vec3& pos, bool isMousePos) const;
     static void PlayDropSound();
+
+    // leaving the mythic shelf takes the podium down and brings the barrel back
+    void LeaveMythicShelf();
 
     engine::Event<ItemInventoryCell*, glm::vec3, bool>::Token itemDropToken_ = 0;
     engine::Event<CharacterInventoryCell*, glm::vec3, bool>::Token characterDropToken_ = 0;

@@ -28,6 +28,7 @@
 #include "progression/LocationController.h"
 #include "scenes/BattleSceneUI.h"
 #include "scenes/BattleUnitPrefab.h"
+#include "scenes/TutorialScenes.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ BattleSceneUI BuildBattleLevel(const BattleLevelKinds& kinds) {
     else
         ui.choice->characterBasePrefab = BuildShownCharacter;
     AddBattle(spawner, camera, ui, kinds);
+    AddBattleTutorial();
     return ui;
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/MainSceneUI.h"
 #include "scenes/SceneCurtain.h"
 #include "scenes/SceneNames.h"
+#include "scenes/TutorialScenes.h"
 #include "services/RemoteConfigHelper.h"
 #include "services/VantrelRemoteConfigHelper.h"
 
@@ -79,6 +80,7 @@ void BuildMainScene(engine::Scene&) {
     // started after the boot, the boot's event system serves this scene too
     engine::ui::UIBuilder::EnsureEventSystem();
     BuildMainSceneUI();
+    BuildTutorialUI();
     if (DeveloperRun::IsOn()) BuildDeveloperToolsUI();
 
     auto* passive = engine::GameObject::Create("PassiveController")->AddComponent<Passive::PassiveController>();

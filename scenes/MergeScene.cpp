@@ -11,11 +11,11 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/DataHolder.h"
+#include "arena/ArenaSelectUIController.h"
 #include "characters/CharacterGenerator.h"
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "characters/MergeCharacterTemplate.h"
 #include "merge/MergeSceneController.h"
-#include "arena/ArenaSelectUIController.h"
 #include "scenes/ArenaPanelUI.h"
 #include "scenes/LeagueBadge.h"
 #include "scenes/MergeBarrel.h"
@@ -24,6 +24,8 @@
 #include "scenes/MergeSceneUI.h"
 #include "scenes/MergeShelves.h"
 #include "scenes/MergeTabs.h"
+#include "scenes/MythicUpgradeScene.h"
+#include "scenes/TutorialScenes.h"
 
 namespace {
 
@@ -139,5 +141,7 @@ void BuildMergeScene(engine::Scene&) {
     controller->inventoryChangeTime = 0.5f;
     controller->characterPreview = BuildPreview(kBarrel, MergeScenePodium::Build(kBarrel));
     BuildLeagueBadge();
+    MythicUpgradeScene::Build(*controller, {kBarrel, kShelf, barrel.holder->barrel->transform(), barrel.holder->rayCatcher.Get()});
     screen.controller->arenaSelectUIController = BuildArenaPanel();
+    AddMergeTutorial(*controller);
 }
