@@ -52,17 +52,6 @@ protected:
         return panel->content->blocksRaycasts;
     }
     static bool Active(const engine::Ref<engine::ui::Button>& button) { return button && button->gameObject()->activeSelf(); }
-    // a press and release over a part of a screen whose names repeat on another screen
-    void Tap(engine::Transform* target) {
-        ASSERT_NE(target, nullptr);
-        const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(*target->gameObject());
-        const glm::vec2 at = canvas->WorldToScreen(target->position());
-        engine::Input& input = *session->engine().GetSystem<engine::Input>();
-        input.QueuePointerDown(at);
-        session->Step();
-        input.QueuePointerUp(at);
-        session->Step();
-    }
     static int ItemsOwned() {
         int count = 0;
         for (const auto& entry : SLS::Data().InventoryData.itemsInInventory) count += entry.itemCount;

@@ -34,7 +34,7 @@ TEST_F(ArenaScreenshotTest, ThePanelShowsItsOpponentsWithTheirPortraits) {
 
     const testsupport::PngImage image = Screenshot();
     ASSERT_TRUE(image.ok) << image.error;
-    EXPECT_GT(image.Count({30, 168, 400, 12}, Cream), 3800) << "the panel's plate under its title";
+    EXPECT_GT(image.Count({30, 232, 480, 10}, Cream), 2000) << "the panel's plate above its boost totals";
     const auto navy = [](Rgb c) { return c.b > c.r + 30 && c.b > 70 && c.r < 80; };
     EXPECT_GT(image.Count({140, 420, 150, 60}, navy), 5000) << "the first opponent's card";
     const auto epicFrame = [](Rgb c) { return c.r > 120 && c.b > 180 && c.g < 110; };
