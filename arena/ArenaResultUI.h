@@ -1,69 +1,46 @@
 #pragma once
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/routine/Routine.h"
 #include "progression/BattleEndScreenUI.h"
-
-namespace engine::ui {
-class CanvasGroup;
-class RectTransform;
-class Text;
-}  // namespace engine::ui
 
 namespace Harlix::UI {
 
-// The screens an arena battle ends in: the end screens' first stage only (both armies as
-// portraits around the VS mark and the points counted up), then on to the passive track.
-// Both the next button and the continue button lead on, once.
+// The screens an arena battle ends in: the end screens' info stage only (both armies around the
+// VS mark, the points counted up), then on to the passive track instead of the league board.
+// The info stage's continue button leads on as its next button does, once for both.
 class ArenaResultUI : public BattleEndScreenUI {
 public:
-    engine::Ref<engine::ui::CanvasGroup> firstPart;
-    engine::Prefab charaterUiPrefab;  // a portrait: a RawImage with a frame Image behind it
-    engine::Ref<engine::ui::RectTransform> playerArmyParrent, enemyArmyParrent;
-    engine::Ref<engine::ui::Button> nextPartButton;  // on to the passive track
-    engine::Ref<engine::Transform> vsSprite;
-    engine::Ref<engine::ui::Text> arenaPointsText;
-    engine::Ref<engine::ui::Button> continueButtonInfoPart;
-    Portraits playerArmyTexture;  // the chosen cards' portraits, in army order
-
-    void SetData(const Army& player, const Cards& cards, const Army& enemy, const Portraits& portraits) override;
     void Show() override;
-    void Hide() override;
-    // The next button's way on: the passive track or the merge level.
+    // The next button's way on: the passive track, or the merge level.
     void HideAndShowArenaBoostUI();
 
 protected:
-    void Start() override;
-    // the points the label counts to
-    virtual int Points() const = 0;
-    // what follows the screen
+    // the league stage's place: what follows the result
+    void OnNextPart() override { HideAndShowArenaBoostUI(); }
     virtual void LeadOn() = 0;
 
 private:
-    engine::Routine InfoStage();
-    void FillRow(engine::ui::RectTransform* row, const Army& army, const Portraits& portraits);
-    bool leaving_ = false;
+    engine::Routine OfferContinue();
+    bool ledOn_ = false;
 };
 
 // After an arena win: the opponent's points, then the passive track, whose line grows to them.
 class ArenaWinUI : public ArenaResultUI {
-public:
-    void Show() override;
-
 protected:
-    int Points() const override;
+    // the points the battle's end added to the rating with the win; no league points
+    int ResultPoints() override;
     void LeadOn() override;
 };
 
-// After an arena loss: no points; the passive track only while a boost waits there.
+// After an arena loss: no points and no defeat counted; the passive track only while a boost
+// waits there, else the merge level.
 class ArenaLoseUI : public ArenaResultUI {
 public:
-    void Show() override;
+    ArenaLoseUI() {
+        isWin = false;
+        countsDefeat = false;
+    }
 
 protected:
-    int Points() const override { return 0; }
+    int ResultPoints() override { return 0; }
     void LeadOn() override;
 };
 

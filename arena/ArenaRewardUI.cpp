@@ -64,21 +64,6 @@ void ArenaRewardUI::Show() {
     PassiveUI::Show(0);
 }
 
-std::vector<ArenaRewardUI::RewardItemsCount> ArenaRewardUI::Group(const std::vector<const InventoryItemData*>& items) {
-    std::vector<RewardItemsCount> groups;
-    for (const InventoryItemData* item : items) {
-        if (!item) continue;
-        auto same = std::find_if(groups.begin(), groups.end(), [item](const RewardItemsCount& group) {
-            return group.item->uniqueItemIdentificator == item->uniqueItemIdentificator;
-        });
-        if (same == groups.end())
-            groups.push_back({item, 1});
-        else
-            ++same->count;
-    }
-    return groups;
-}
-
 void ArenaRewardUI::ShowRewardPart(int count) {
     RewardGenerator* generator = RewardGenerator::Instance();
     if (!generator) {
@@ -98,7 +83,7 @@ void ArenaRewardUI::ShowRewardPart(int count) {
     for (const auto& button : {continueRewardButton, claimButton})
         if (button) button->interactable = true;
     // the items are in the saved inventory once the generator returns
-    rewardItems = Group(generator->GenerateItemsReward(count));
+    rewardItems = Harlix::UI::BattleEndScreenUI::Group(generator->GenerateItemsReward(count));
     ShowNextGroup();
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "arena/PassiveUI.h"
-#include "characters/InventoryItemData.h"
+#include "progression/BattleEndScreenUI.h"
 
 // The arena reward ladder: the passive track's screen over the reward couples, against the same
 // rating, which it never changes. Each couple pays one random item for its free cell and three
@@ -11,10 +11,7 @@
 // a time.
 class ArenaRewardUI : public PassiveUI {
 public:
-    struct RewardItemsCount {
-        const InventoryItemData* item = nullptr;
-        int count = 0;
-    };
+    using RewardItemsCount = Harlix::UI::BattleEndScreenUI::RewardItemsCount;
 
     // the item part
     engine::Ref<engine::ui::CanvasGroup> rewardPart;
@@ -32,9 +29,6 @@ public:
     void Show();
     // Grants `count` items and opens the item part on their first group.
     void ShowRewardPart(int count);
-
-    // The items grouped by identity in order of first appearance, repeats counted.
-    static std::vector<RewardItemsCount> Group(const std::vector<const InventoryItemData*>& items);
 
 protected:
     void Start() override;

@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UITweens.h"
-#include "foundation/ButtonAnimation.h"
 #include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
 #include "merge/ChangeInventoryType.h"
@@ -23,7 +22,6 @@
 #include "merge/ItemsInventoryController.h"
 #include "merge/MergeSceneController.h"
 #include "merge/MythicCharactersInventoryController.h"
-#include "services/AnalyticsHelper.h"
 #include "services/NativeAdManger.h"
 #include "services/RemoteConfigData.h"
 
@@ -54,16 +52,6 @@ std::string ArenaSelectUIController::CooldownText(const std::string& format, flo
     return engine::Format(format, TwoDigits(minutes), TwoDigits(rest));
 }
 
-bool ArenaSelectUIController::CharacterQualifies(bool inBarrel) {
-    if (!SLS::Ready()) return false;
-    const SaveLoadData& save = SLS::Data();
-    const int needed = static_cast<int>(RemoteConfigData::Instance()->arenaValues.arenaOpenValue);
-    const auto& list = inBarrel ? save.InventoryData.selectedCharacters : save.CharactersData.characters;
-    for (const CharacterSaveData& saved : list)
-        if (saved.characterRarity >= needed) return true;
-    return false;
-}
-
 void ArenaSelectUIController::Start() {
     if (SLS::Ready()) curRerollRvTime = SLS::Data().TimeData.rerollArenaTime;
     StartRoutine(CooldownTimer());
@@ -75,9 +63,6 @@ void ArenaSelectUIController::Start() {
     bind(rvRerollButton, &ArenaSelectUIController::RewardedReroll);
     bind(btnPassive, &ArenaSelectUIController::OnPassive);
     bind(btnReward, &ArenaSelectUIController::OnReward);
-    bind(toArenaButton, &ArenaSelectUIController::OnToArenaButtonClick);
-    // the merge scene's rule for its arena button at the start
-    ToArenaButtonActive(CharacterQualifies(false) || CharacterQualifies(true));
 }
 
 engine::Routine ArenaSelectUIController::CooldownTimer() {
@@ -202,27 +187,6 @@ void ArenaSelectUIController::OnPassive() {
 void ArenaSelectUIController::OnReward() {
     MenuUI* menu = MenuUI::Instance();
     if (menu && menu->_arenaRewardUI) menu->_arenaRewardUI->Show();
-}
-
-void ArenaSelectUIController::ToArenaButtonActive(bool isActive) {
-    if (!isActive) {
-        ButtonAnimation::Hide(toArenaButton.Get());
-        if (toArenaButtonLock) toArenaButtonLock->SetActive(false);
-        return;
-    }
-    if (!SLS::Ready() || !SLS::Data().FTUEData.isMainTutorialEnd.Value()) return;
-    ButtonAnimation::Show(toArenaButton.Get());
-    if (toArenaButtonLock) toArenaButtonLock->SetActive(!CharacterQualifies(false) && !CharacterQualifies(true));
-}
-
-void ArenaSelectUIController::OnToArenaButtonClick() {
-    AnalyticsHelper::Click("MergeScreen", "ArenaButton");
-    if (NativeAdManger* ads = NativeAdManger::Instance()) {
-        ads->ClosePushView();
-        ads->OpenPlaqueAd("extra_fail", nullptr, true);
-    }
-    Show();
-    ReleaseShelves(false);
 }
 
 }  // namespace Raids

@@ -16,8 +16,7 @@ namespace Raids {
 // The arena panel of the merge scene: the player's nickname, boost totals and arena rating, the
 // opponent cards, a free reroll after a cooldown (or one for a rewarded advertisement at once),
 // the passive track and reward ladder buttons. Each merge scene draws its opponents at the
-// panel's first opening and keeps them until a reroll. It also carries the merge scene's arena
-// button and its lock.
+// panel's first opening and keeps them until a reroll. The merge scene's arena button opens it.
 class ArenaSelectUIController : public engine::Component {
 public:
     engine::Ref<engine::ui::CanvasGroup> content;
@@ -33,10 +32,6 @@ public:
     float curRerollRvTime = 0.0f;
     bool isRerollOnShow = false;
 
-    // the merge scene's arena button, and the lock over it while no character is strong enough
-    engine::Ref<engine::ui::Button> toArenaButton;
-    engine::Ref<engine::GameObject> toArenaButtonLock;
-
     static constexpr const char* RerollAdPosition = "pass_mfzs";
     static constexpr float SlideTime = 0.7f;
 
@@ -44,13 +39,11 @@ public:
     void Hide();
     void Setup();
     void CheckToShowRerollButton();
-    void ToArenaButtonActive(bool isActive);
-    void OnToArenaButtonClick();
+    // the shelves accept drops and the switch changes (true), or wait while the panel is open
+    static void ReleaseShelves(bool released);
 
     // The cooldown as the label shows it: minutes and seconds truncated, each of two digits.
     static std::string CooldownText(const std::string& format, float seconds);
-    // A saved character (in the collection, or the barrel's when asked) reaches the arena's rarity.
-    static bool CharacterQualifies(bool inBarrel);
 
 protected:
     void Start() override;
@@ -62,8 +55,6 @@ private:
     void OnClose();
     void OnPassive();
     void OnReward();
-    // the shelves accept drops and the switch changes again
-    static void ReleaseShelves(bool released);
 };
 
 }  // namespace Raids

@@ -3,9 +3,6 @@
 #include "arena/ArenaResultUI.h"
 #include "arena/PassiveController.h"
 #include "arena/RaidsDataHolder.h"
-#include "battle/CharacterChoiceUIController.h"
-#include "battle/UltimateUI.h"
-#include "foundation/GameC.h"
 #include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SoundController.h"
@@ -17,20 +14,8 @@ int MythicBattleLevelController::OpponentReward() {
     return picked ? picked->raidData.reward : 0;
 }
 
-void MythicBattleLevelController::ShowEndScreens(bool won) {
-    MenuUI* menu = MenuUI::Instance();
-    std::vector<engine::Ref<CharacterUIPrefab>> cards;
-    if (ultimateUI) cards = ultimateUI->selectedCharactersUI;
-    std::vector<std::shared_ptr<engine::RenderTexture>> enemyPortraits;
-    if (characterChoiceUIController) enemyPortraits = characterChoiceUIController->selectedEnemyArmyTextures;
-    if (menu && menu->arenaWinUI) menu->arenaWinUI->SetData(playerStartArmy, cards, enemyStartArmy, enemyPortraits);
-    if (menu && menu->arenaLoseUI) menu->arenaLoseUI->SetData(playerStartArmy, cards, enemyStartArmy, enemyPortraits);
-    if (GameC* game = GameC::Instance()) game->LevelEnd(won);
-    if (!menu) return;
-    if (won && menu->arenaWinUI)
-        menu->arenaWinUI->Show();
-    else if (!won && menu->arenaLoseUI)
-        menu->arenaLoseUI->Show();
+BattleLevelController::EndScreens MythicBattleLevelController::ResultScreens(MenuUI& menu) const {
+    return {menu.arenaWinUI.Get(), menu.arenaLoseUI.Get()};
 }
 
 void MythicBattleLevelController::CountResult(bool won) {

@@ -10,6 +10,6 @@ public:
     static int OpponentReward();
 
 protected:
-    void ShowEndScreens(bool won) override;
+    EndScreens ResultScreens(MenuUI& menu) const override;
     void CountResult(bool won) override;
 };

@@ -155,20 +155,21 @@ engine::Routine BattleLevelController::EndWaitEffect(bool value) {
     CountResult(value);
 }
 
+BattleLevelController::EndScreens BattleLevelController::ResultScreens(MenuUI& menu) const {
+    return {menu.winUI.Get(), menu.loseUI.Get()};
+}
+
 void BattleLevelController::ShowEndScreens(bool won) {
     MenuUI* menu = MenuUI::Instance();
+    const EndScreens screens = menu ? ResultScreens(*menu) : EndScreens{};
     std::vector<engine::Ref<CharacterUIPrefab>> cards;
     if (ultimateUI) cards = ultimateUI->selectedCharactersUI;
     std::vector<std::shared_ptr<engine::RenderTexture>> enemyPortraits;
     if (characterChoiceUIController) enemyPortraits = characterChoiceUIController->selectedEnemyArmyTextures;
-    if (menu && menu->winUI) menu->winUI->SetData(playerStartArmy, cards, enemyStartArmy, enemyPortraits);
-    if (menu && menu->loseUI) menu->loseUI->SetData(playerStartArmy, cards, enemyStartArmy, enemyPortraits);
+    for (Harlix::UI::BattleEndScreenUI* screen : {screens.win, screens.lose})
+        if (screen) screen->SetData(playerStartArmy, cards, enemyStartArmy, enemyPortraits);
     if (GameC* game = GameC::Instance()) game->LevelEnd(won);
-    if (!menu) return;
-    if (won && menu->winUI)
-        menu->winUI->Show();
-    else if (!won && menu->loseUI)
-        menu->loseUI->Show();
+    if (Harlix::UI::BattleEndScreenUI* shown = won ? screens.win : screens.lose) shown->Show();
 }
 
 void BattleLevelController::CountResult(bool won) {

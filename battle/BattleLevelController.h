@@ -14,10 +14,14 @@ class StartCharactersSpawner;
 class UltimateUI;
 class IPauseObject;
 class FTUEHelperBattle;
+class MenuUI;
+namespace Harlix::UI {
+class BattleEndScreenUI;
+}
 
 // The ordinary battle of the battle level, from the confirmed army to the end screen: spawns both
 // armies, starts them, freezes the field for ultimates, notices the winner and ends the battle once.
-// The arena battle changes only what the end hands on and counts (ShowEndScreens, CountResult).
+// The arena battle changes only where the end hands on and what it counts (ResultScreens, CountResult).
 class BattleLevelController : public MonoSingleton<BattleLevelController> {
 public:
     using Army = std::vector<engine::Ref<BattleCharacterController>>;
@@ -72,12 +76,18 @@ public:
 
 protected:
     void Awake() override;
-    // Hands both armies to the end screens and shows the one of the result.
-    virtual void ShowEndScreens(bool won);
+    // the screens the end hands both armies to, one for each result
+    struct EndScreens {
+        Harlix::UI::BattleEndScreenUI* win = nullptr;
+        Harlix::UI::BattleEndScreenUI* lose = nullptr;
+    };
+    virtual EndScreens ResultScreens(MenuUI& menu) const;
     // Counters, flags, saves and reports of the result.
     virtual void CountResult(bool won);
 
 private:
+    // Hands both armies to the end screens and shows the one of the result.
+    void ShowEndScreens(bool won);
     engine::Routine StartArmies();
     engine::Routine EndWaitEffect(bool value);
     engine::Routine Ultimate(engine::Ref<BattleCharacterController> attacking);

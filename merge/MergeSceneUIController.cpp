@@ -1,5 +1,6 @@
 #include "merge/MergeSceneUIController.h"
 
+#include "arena/ArenaSelectUIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -269,10 +270,12 @@ void MergeSceneUIController::OnUpgradeRarityNoClick() {
     if (CharacterPreviewController* preview = Preview()) preview->CancellUppgradeRarity();
 }
 
-// The arena panel comes with the arena; until then the button reports its click and asks for its
-// interstitial, and the shelves keep taking drops, since nothing would give them back.
+// The shelves wait while the arena panel is open; it gives them back when it closes.
 void MergeSceneUIController::OnToArenaClick() {
     AnalyticsHelper::Click(kMergeScreen, "ArenaButton");
     NativeAdManger::Instance()->ClosePushView();
     Interstitial("extra_fail");
+    if (!arenaSelectUIController) return;
+    arenaSelectUIController->Show();
+    Raids::ArenaSelectUIController::ReleaseShelves(false);
 }

@@ -10,6 +10,9 @@
 #include "foundation/MonoSingleton.h"
 
 class CharacterPreviewController;
+namespace Raids {
+class ArenaSelectUIController;
+}
 
 // The merge scene's buttons: to battle, to the arena (with its lock), create, cancel, create
 // more and the rarity offers (paid with a rewarded advertisement), each shown with a pop-in and hidden with a shrink, each click reported by screen and
@@ -31,6 +34,7 @@ public:
     engine::Ref<engine::ui::Button> upgradeRarityNoButton;
     engine::Ref<engine::ui::Button> toArenaButton;
     engine::Ref<engine::ui::Button> toArenaButtonLock;
+    engine::Ref<Raids::ArenaSelectUIController> arenaSelectUIController;
 
     // a button shows at scale one and hides at scale zero
     void ShowButton(engine::ui::Button* target, std::function<void()> onComplete = {});

@@ -95,7 +95,7 @@ void BattleEndScreenUI::Show() {
     BaseEndScreenUI::Show();
     leaving_ = false;
     if (!isWin) {
-        ++GlobalDate::defeatedNum;
+        if (countsDefeat) ++GlobalDate::defeatedNum;
         for (const auto& part : {firstPart, secondPart})
             if (part) part->gameObject()->SetActive(false);
     }

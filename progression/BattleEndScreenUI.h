@@ -38,6 +38,7 @@ public:
 
     // the result's differences
     bool isWin = true;
+    bool countsDefeat = true;  // a loss counts toward the defeats' item offer (not in the arena)
     std::string leaguePointsFormat = "+{0}";
     std::string offerPosition = "gift_mfzs";  // where the item offer opens its advertisement
     glm::vec3 rewardStagePosition{999.0f};

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace engine {
-class Transform;
+namespace Harlix::UI {
+class ArenaResultUI;
 }
-class MenuUI;
 
-// The arena's win and lose screens over the main scene's screens, hidden until an arena battle ends.
-void BuildArenaEndScreens(MenuUI& menu, engine::Transform* canvas);
+// Makes an end screen an arena one: its info stage only, with a continue button beside the next
+// button; the reward stage goes.
+void ReduceToArenaScreen(Harlix::UI::ArenaResultUI& screen);

@@ -19,6 +19,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/ScreenColors.h"
+#include "platform/SortingOrders.h"
 #include "scenes/BattleScene.h"
 
 namespace {
@@ -28,8 +29,9 @@ namespace ui = engine::ui;
 using engine::Color;
 using ui::RectTransform;
 
-// under the main scene's screens: the passive track and the reward ladder open over the panel
-constexpr int kArenaSortingOrder = 5;
+// over the merge scene's buttons, under the main scene's screens: the passive track and the reward
+// ladder open over the panel
+constexpr int kArenaSortingOrder = platform::SortingOrders::Screens - 1;
 const Color kArena = Color::FromHex("#E8553D");
 const Color kReroll = Color::FromHex("#5B8DEF");
 const Color kAdvertised = Color::FromHex("#9B6CF0");
@@ -144,25 +146,9 @@ void BuildPanel(Raids::ArenaSelectUIController& panel, Raids::ArenaBattleEnemyGe
     panel.rewardRedHot->SetActive(false);
 }
 
-void BuildArenaButton(Raids::ArenaSelectUIController& panel, engine::Transform* canvas) {
-    const glm::vec2 anchor{1.0f, 0.0f}, size{220.0f, 150.0f}, offset{-150.0f, 560.0f};
-    RectTransform* rect = w::Placed("ArenaButton", canvas, anchor, size, offset);
-    panel.toArenaButton = w::MakeButton(rect, "竞技场", kArena, [] {});
-    rect->SetLocalScale(glm::vec3(0.0f));
-    rect->gameObject()->SetActive(false);
-    // over the button, catching its taps, while no character is strong enough
-    RectTransform* lock = w::Placed("toArenaButtonLock", canvas, anchor, size, offset);
-    w::MakeButton(lock, "", Color(0.1f, 0.1f, 0.14f, 0.7f), [] {});
-    ui::Image* icon = w::PassThrough(w::Panel(w::Rect("Lock", lock, {0.5f, 0.5f}, {0.5f, 0.5f}, {80.0f, 80.0f}), Color::white));
-    icon->sprite = ui::Sprites::Lock();
-    icon->type = ui::Image::Type::Simple;
-    panel.toArenaButtonLock = lock->gameObject();
-    panel.toArenaButtonLock->SetActive(false);
-}
-
 }  // namespace
 
-void BuildArenaPanel() {
+Raids::ArenaSelectUIController* BuildArenaPanel() {
     engine::GameObject* generators = engine::GameObject::Create("ArenaBattleEnemyGenerator");
     generators->AddComponent<ArenaCharacterGeneratorRule>();
     generators->AddComponent<EnemyBattleArmyGenerator>();
@@ -170,6 +156,6 @@ void BuildArenaPanel() {
 
     engine::GameObject* canvas = w::ScreenCanvas("ArenaCanvas", kArenaSortingOrder);
     auto* panel = canvas->AddComponent<Raids::ArenaSelectUIController>();
-    BuildArenaButton(*panel, canvas->transform());
     BuildPanel(*panel, *generator, canvas->transform());
+    return panel;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/ArenaResultUI.h"
 #include "characters/NameAndFlagGenerator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -28,6 +29,7 @@
 #include "progression/WinUI.h"
 #include "progression/WinUICharacterUIPrefab.h"
 #include "progression/WinUIRewardItemPrefab.h"
+#include "scenes/ArenaEndScreensUI.h"
 
 namespace {
 
@@ -323,6 +325,12 @@ void BuildEndScreens(MenuUI& menu, engine::Transform* canvas) {
     }
     menu.winUI = win;
     menu.loseUI = lose;
+    auto* arenaWin = BuildScreen<Harlix::UI::ArenaWinUI>("ArenaWinUI", canvas, "竞技场胜利!", Color::FromHex("#FF9F1C"), "nextPartButton");
+    auto* arenaLose = BuildScreen<Harlix::UI::ArenaLoseUI>("ArenaLoseUI", canvas, "竞技场失败", Color::FromHex("#5B6B8C"), "restartButton");
+    ReduceToArenaScreen(*arenaWin);
+    ReduceToArenaScreen(*arenaLose);
+    menu.arenaWinUI = arenaWin;
+    menu.arenaLoseUI = arenaLose;
 
     ItemsOffer* offer = BuildOffer(canvas);
     auto* offers = engine::GameObject::Create("OfferController")->AddComponent<OfferController>();

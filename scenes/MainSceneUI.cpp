@@ -19,7 +19,6 @@
 #include "foundation/TutorialController.h"
 #include "foundation/TutorialItem.h"
 #include "platform/SortingOrders.h"
-#include "scenes/ArenaEndScreensUI.h"
 #include "scenes/EndScreensUI.h"
 #include "scenes/PassiveScreenUI.h"
 #include "scenes/SettingsScreenUI.h"
@@ -117,7 +116,6 @@ void BuildMainSceneUI() {
     AddTapHints(canvas->transform());
     menu->settingsUI = BuildSettingsScreen(canvas->transform());
     BuildEndScreens(*menu, canvas->transform());
-    BuildArenaEndScreens(*menu, canvas->transform());
     menu->passiveUI = BuildPassiveScreen(canvas->transform());
     menu->_arenaRewardUI = BuildArenaRewardScreen(canvas->transform());
     AddWithdrawalButton(canvas->transform());

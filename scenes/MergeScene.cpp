@@ -11,6 +11,7 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/DataHolder.h"
+#include "arena/ArenaSelectUIController.h"
 #include "characters/CharacterGenerator.h"
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "characters/MergeCharacterTemplate.h"
@@ -141,6 +142,6 @@ void BuildMergeScene(engine::Scene&) {
     controller->characterPreview = BuildPreview(kBarrel, MergeScenePodium::Build(kBarrel));
     BuildLeagueBadge();
     MythicUpgradeScene::Build(*controller, {kBarrel, kShelf, barrel.holder->barrel->transform(), barrel.holder->rayCatcher.Get()});
-    BuildArenaPanel();
+    screen.controller->arenaSelectUIController = BuildArenaPanel();
     AddMergeTutorial(*controller);
 }

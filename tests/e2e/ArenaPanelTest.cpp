@@ -1,76 +1,43 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include <nlohmann/json.hpp>
-
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "arena/ArenaBattleEnemyGenerator.h"
 #include "arena/ArenaRewardUI.h"
-#include "arena/PassiveController.h"
 #include "arena/ArenaSelectUIController.h"
+#include "arena/PassiveController.h"
+#include "e2e/ArenaGameFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Canvas.h"
-#include "foundation/GameC.h"
 #include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
-#include "merge/MergeSceneController.h"
 #include "merge/ItemsInventoryController.h"
-#include "support/NamedTaps.h"
-#include "support/StoredCollection.h"
-#include "unit/platform/TempFolder.h"
+#include "merge/MergeSceneController.h"
+#include "merge/MergeSceneUIController.h"
 
 namespace {
 
 using Raids::ArenaSelectUIController;
 
 // The merge scene's arena panel in the booted game, with a stored reroll cooldown.
-class ArenaPanel : public ::testing::Test {
+class ArenaPanel : public testsupport::ArenaGameTest {
 protected:
-    testsupport::TempFolder save;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<testsupport::NamedTaps> taps;
     ArenaSelectUIController* panel = nullptr;
 
     // adReady: the rewarded reroll's advertisement can be shown (and is then watched to the end)
     void Boot(bool adReady, float cooldown, bool tutorialDone = true, const char* collection = testsupport::kFourCharacters) {
         if (!adReady) save.Write("platform.json", R"({"positions": {"pass_mfzs": {"kind": "rewarded", "ready": false}}})");
-        auto store = std::make_unique<engine::MemoryStore>();
-        store->SetString("CharactersData", collection);
-        if (tutorialDone) store->SetString("FTUEData", R"({"isMainTutorialEnd":{"value":true}})");
+        auto store = Store(collection, tutorialDone);
         store->SetString("TimeData", R"({"rerollArenaTime":)" + std::to_string(cooldown) + "}");
-        GameOptions options;
-        options.headless = true;
-        options.seed = 9;
-        options.ads = "watch";
-        options.saveDir = save.path();
-        session = std::make_unique<GameSession>(options, std::move(store));
-        ASSERT_EQ(session->Start(), "");
-        taps = std::make_unique<testsupport::NamedTaps>(*session);
-        ASSERT_TRUE(InMerge());
-    }
-    bool RunUntil(const std::function<bool()>& condition, double seconds = 30.0) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !condition(); ++i) session->Step();
-        return condition();
-    }
-    void Run(double seconds) { RunUntil([] { return false; }, seconds); }
-    bool InMerge() {
-        const bool loaded = RunUntil([this] {
-            engine::Scene* scene = session->engine().scenes().GetActiveScene();
-            return scene && scene->name() == "Merge" && !GameC::Instance()->levelChangeUnderWay();
-        });
+        ArenaGameTest::Boot(std::move(store), 9);
         panel = engine::FindObjectOfType<ArenaSelectUIController>();
-        return loaded && panel;
+        ASSERT_NE(panel, nullptr);
     }
     // the opponents' nicknames, card by card
     std::vector<std::string> Opponents() {
@@ -85,17 +52,6 @@ protected:
         return panel->content->blocksRaycasts;
     }
     static bool Active(const engine::Ref<engine::ui::Button>& button) { return button && button->gameObject()->activeSelf(); }
-    // a press and release over a part of a screen whose names repeat on another screen
-    void Tap(engine::Transform* target) {
-        ASSERT_NE(target, nullptr);
-        const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(*target->gameObject());
-        const glm::vec2 at = canvas->WorldToScreen(target->position());
-        engine::Input& input = *session->engine().GetSystem<engine::Input>();
-        input.QueuePointerDown(at);
-        session->Step();
-        input.QueuePointerUp(at);
-        session->Step();
-    }
     static int ItemsOwned() {
         int count = 0;
         for (const auto& entry : SLS::Data().InventoryData.itemsInInventory) count += entry.itemCount;
@@ -157,6 +113,7 @@ TEST_F(ArenaPanel, OpponentsStayUntilARerollOrANewMergeScene) {
     GameC::Instance()->LoadLevel(LevelsController::LevelKeyData::MergeLevel);
     ASSERT_TRUE(RunUntil([] { return GameC::Instance()->levelChangeUnderWay(); }, 2.0));
     ASSERT_TRUE(InMerge());
+    panel = engine::FindObjectOfType<ArenaSelectUIController>();
     ASSERT_TRUE(Open());
     EXPECT_NE(Opponents(), rerolled);
 }
@@ -165,14 +122,15 @@ TEST_F(ArenaPanel, OpponentsStayUntilARerollOrANewMergeScene) {
 // the arena's rarity.
 TEST_F(ArenaPanel, TheArenaButtonOpensForStrongEnoughCharactersAfterTheTutorial) {
     Boot(false, 0.0f, false);
-    EXPECT_FALSE(panel->toArenaButton->gameObject()->activeSelf());
+    EXPECT_FALSE(MergeSceneUIController::Instance()->toArenaButton->gameObject()->activeSelf());
     session.reset();
     Boot(false, 0.0f, true, R"({"characters":[{"characterName":"Fin","characterRarity":1,"characterMainDataIdentificator":101,"characterWeaponDataIdentificator":104,"characterTextureDataIdentificator":101}]})");
-    EXPECT_FALSE(panel->toArenaButton->gameObject()->activeSelf()) << "at the start nothing qualifies: no button";
-    panel->ToArenaButtonActive(true);
+    MergeSceneUIController* buttons = MergeSceneUIController::Instance();
+    EXPECT_FALSE(buttons->toArenaButton->gameObject()->activeSelf()) << "at the start nothing qualifies: no button";
+    buttons->ToArenaButtonActive(true);
     Run(0.5);
-    EXPECT_TRUE(panel->toArenaButton->gameObject()->activeSelf());
-    EXPECT_TRUE(panel->toArenaButtonLock->activeSelf());
+    EXPECT_TRUE(buttons->toArenaButton->gameObject()->activeSelf());
+    EXPECT_TRUE(buttons->toArenaButtonLock->gameObject()->activeSelf());
     EXPECT_FALSE(testsupport::NamedTaps::Ready("ArenaButton")) << "the lock takes the taps";
 }
 
@@ -215,8 +173,7 @@ TEST_F(ArenaPanel, TheRewardLadderPaysOneItemFreeAndThreeForAnAdvertisement) {
     EXPECT_EQ(ItemsOwned(), before + 4) << "three more for the advertisement";
     EXPECT_TRUE(track.RewardUnitCouple[1].passiveBoostCouple[0].isClaimed);
     ASSERT_TRUE(taps->AwaitAndTap("continueRewardButton"));
-    session->Flush();
-    const auto stored = nlohmann::json::parse(session->store().GetString("InventoryData"));
+    const nlohmann::json stored = Stored("InventoryData");
     int storedCount = 0;
     for (const auto& entry : stored["itemsInInventory"]) storedCount += entry["itemCount"].get<int>();
     EXPECT_EQ(storedCount, before + 4);

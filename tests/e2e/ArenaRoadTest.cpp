@@ -1,71 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/GameSession.h"
 #include "arena/ArenaResultUI.h"
 #include "arena/MythicCharacterChoiseUIController.h"
 #include "arena/PassiveController.h"
 #include "arena/PassiveUI.h"
 #include "arena/RaidsDataHolder.h"
 #include "battle/CharacterUIPrefab.h"
-#include "engine/ui/Text.h"
+#include "e2e/ArenaGameFixture.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/GameC.h"
+#include "engine/ui/Text.h"
 #include "foundation/MenuUI.h"
-#include "support/NamedTaps.h"
-#include "support/StoredCollection.h"
-#include "unit/platform/TempFolder.h"
 
 namespace {
 
 // The arena from the merge scene's button: the panel, an opponent, the arena battle with its
 // army choice, the result screen, the passive track and back to the merge level.
-class ArenaRoad : public ::testing::Test {
+class ArenaRoad : public testsupport::ArenaGameTest {
 protected:
-    testsupport::TempFolder save;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<testsupport::NamedTaps> taps;
-
     // basePower decides the opponents: 1 draws the weakest armies, a huge one Mystical giants
-    void Boot(float basePower, std::uint32_t seed = 5, std::unique_ptr<engine::MemoryStore> store = nullptr) {
-        if (!store) {
-            store = std::make_unique<engine::MemoryStore>();
-            store->SetString("CharactersData", testsupport::kFourCharacters);
-            store->SetString("FTUEData", R"({"isMainTutorialEnd":{"value":true}})");
-            store->SetString("ValuesData", R"({"playerStartPowerFromArena":{"value":)" + std::to_string(basePower) + "}}");
-        }
-        GameOptions options;
-        options.headless = true;
-        options.seed = seed;
-        options.ads = "watch";
-        options.saveDir = save.path();
-        session = std::make_unique<GameSession>(options, std::move(store));
-        ASSERT_EQ(session->Start(), "");
-        taps = std::make_unique<testsupport::NamedTaps>(*session);
-        ASSERT_TRUE(InMerge());
-    }
-    bool RunUntil(const std::function<bool()>& condition, double seconds = 30.0) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !condition(); ++i) session->Step();
-        return condition();
-    }
-    std::string ActiveScene() {
-        engine::Scene* scene = session->engine().scenes().GetActiveScene();
-        return scene ? scene->name() : "";
-    }
-    bool InMerge() {
-        return RunUntil([this] { return ActiveScene() == "Merge" && !GameC::Instance()->levelChangeUnderWay(); });
-    }
-    nlohmann::json Stored(const std::string& key) {
-        session->Flush();
-        return nlohmann::json::parse(session->store().GetString(key));
+    void Boot(float basePower) {
+        auto store = Store();
+        store->SetString("ValuesData", R"({"playerStartPowerFromArena":{"value":)" + std::to_string(basePower) + "}}");
+        ArenaGameTest::Boot(std::move(store), 5);
     }
     int StoredRating() {
         return nlohmann::json::parse(Stored("PassiveBufsData")["selectedPassiveData"].get<std::string>())["CurrentRating"];
@@ -150,7 +110,7 @@ TEST_F(ArenaRoad, ALossLeavesTheRatingAndShowsNoGain) {
     ASSERT_FALSE(Fight()) << "Mystical giants beat the player";
     RunUntil([] { return false; }, 2.0);
     auto* lose = MenuUI::Instance()->arenaLoseUI.Get();
-    EXPECT_EQ(lose->arenaPointsText->text, "+0");
+    EXPECT_EQ(lose->leaguePointsText->text, "+0");
     const nlohmann::json values = Stored("ValuesData");
     EXPECT_EQ(values["arenaBattleWinCount"]["value"], 0);
     EXPECT_EQ(values["allBattleCount"]["value"], 1);
@@ -180,7 +140,7 @@ TEST_F(ArenaRoad, AQuitBetweenTheWinAndNextKeepsThePointsAndContinueLeadsOn) {
     }
     session.reset();
 
-    Boot(1.0f, 6, std::move(kept));
+    ArenaGameTest::Boot(std::move(kept), 6);
     EXPECT_EQ(Passive::PassiveController::Instance()->currentData.CurrentRating, reward);
     EnterArena();
     const bool won = Fight();

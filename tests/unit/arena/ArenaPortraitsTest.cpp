@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "arena/ArenaRewardUI.h"
 #include "arena/ArenaSelectCharacterPart.h"
+#include "progression/BattleEndScreenUI.h"
 
 namespace {
 
@@ -18,18 +18,18 @@ TEST(ArenaPortraits, EveryPhotographHasAPlaceNoOtherCameraSees) {
     }
 }
 
-// Draws grouped by identity in the order they first came, repeats counted.
+// The ladder's draws grouped by identity in the order they first came, repeats counted.
 TEST(ArenaRewardItems, GroupedInOrderOfFirstDrawWithTheirCounts) {
     InventoryItemData a, b;
     a.uniqueItemIdentificator = 7;
     b.uniqueItemIdentificator = 3;
-    const auto groups = ArenaRewardUI::Group({&a, &b, &a, nullptr});
+    const auto groups = Harlix::UI::BattleEndScreenUI::Group({&a, &b, &a, nullptr});
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].item, &a);
     EXPECT_EQ(groups[0].count, 2);
     EXPECT_EQ(groups[1].item, &b);
     EXPECT_EQ(groups[1].count, 1);
-    const auto same = ArenaRewardUI::Group({&b, &b, &b});
+    const auto same = Harlix::UI::BattleEndScreenUI::Group({&b, &b, &b});
     ASSERT_EQ(same.size(), 1u);
     EXPECT_EQ(same[0].count, 3) << "three equal items are one group of three";
 }
