@@ -14,6 +14,7 @@
 #include "foundation/DataHolder.h"
 #include "foundation/ScreenColors.h"
 #include "merge/MergeSceneController.h"
+#include "merge/MergeSceneUIController.h"
 #include "platform/SortingOrders.h"
 #include "scenes/MergeScenePieces.h"
 #include "tutorial/FTUEController.h"
@@ -123,7 +124,13 @@ void AddMergeTutorial(MergeSceneController& merge) {
         helper->inventoryMovePoints.emplace_back(point->transform());
     }
     merge.ftueHelperMerge = helper;
-    helper->gameObject()->AddComponent<FTUEUIHider>();
+    // while a tutorial leads through a merge, the barrel is not emptied and the level is not left
+    auto* hider = helper->gameObject()->AddComponent<FTUEUIHider>();
+    if (auto* ui = engine::FindObjectOfType<MergeSceneUIController>()) {
+        hider->disableList = {ui->cancelMergeButton};
+        hider->characterTutorialDisableList = {ui->cancelMergeButton, ui->toBattleButton};
+        hider->mythicCharacterTutorialDisableList = {ui->cancelMergeButton, ui->toBattleButton};
+    }
 }
 
 void AddBattleTutorial() {
