@@ -9,6 +9,8 @@
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SoundController.h"
 #include "merge/MergeSceneUIController.h"
+#include "merge/MythicUpgradeButtons.h"
+#include "merge/MythicalUpgradeController.h"
 #include "merge/ShelfServices.h"
 #include "services/AnalyticsHelper.h"
 #include "services/NativeAdManger.h"
@@ -263,13 +265,27 @@ void MergeSceneController::ChangeInventoryToItems() {
     ShowItemsInventory();
     HideCharactersInventory();
     HideMythicalCharactersInventory();
-    isShowMythicInventory = false;
+    LeaveMythicShelf();
 }
 
 void MergeSceneController::ChangeInventoryToCharacters() {
     ShowCharactersInventory();
     HideItemsInventory();
     HideMythicalCharactersInventory();
+    LeaveMythicShelf();
+}
+
+void MergeSceneController::LeaveMythicShelf() {
+    MythicalUpgradeController* upgrade = MythicalUpgradeController::Instance();
+    if (isShowMythicInventory && upgrade && changeInventory) {
+        changeInventory->isCanChange = false;
+        engine::Ref<ChangeInventoryType> tabs = changeInventory;
+        upgrade->HidePodium(
+            [tabs] {
+                if (tabs) tabs->isCanChange = true;
+            },
+            true);
+    }
     isShowMythicInventory = false;
 }
 
@@ -279,6 +295,51 @@ void MergeSceneController::ChangeInventoryToMythical() {
     HideCharactersInventory();
     ShowMythicalCharactersInventory();
     isShowMythicInventory = true;
+    MythicalUpgradeController* upgrade = MythicalUpgradeController::Instance();
+    if (!upgrade || !changeInventory) return;
+    changeInventory->isCanChange = false;
+    engine::Ref<ChangeInventoryType> tabs = changeInventory;
+    upgrade->ShowPodium([tabs] {
+        if (tabs) tabs->isCanChange = true;
+    });
+}
+
+void MergeSceneController::OnUndoMythicButtonClick() {
+    if (MythicUpgradeButtons* buttons = MythicUpgradeButtons::Instance()) {
+        buttons->UndoMythicUpgradeButtonActive(false);
+        buttons->UpgradeMythicCharacterButtonActive(false);
+    }
+    MythicalUpgradeController* upgrade = MythicalUpgradeController::Instance();
+    if (upgrade) upgrade->CancelUpgrade();
+    if (upgrade && upgrade->mythicUpgradeUI) upgrade->mythicUpgradeUI->Clear();
+    if (charactersInventory) charactersInventory->Load();
+}
+
+void MergeSceneController::OnBackMythicButtonClick() {
+    if (MythicUpgradeButtons* buttons = MythicUpgradeButtons::Instance()) {
+        buttons->UndoMythicUpgradeButtonActive(false);
+        buttons->UpgradeMythicCharacterButtonActive(false);
+        buttons->BackMythicUpgradeButtonActive(false);
+    }
+    MythicalUpgradeController* upgrade = MythicalUpgradeController::Instance();
+    MythicUpgradeUI* screen = upgrade ? upgrade->mythicUpgradeUI.Get() : nullptr;
+    if (screen) screen->Hide();
+    HideMythicalCharactersInventory();
+    HideCharactersInventory();
+    if (upgrade) {
+        upgrade->HideCharacter();
+        upgrade->ClearCharacters();
+    }
+    if (screen) screen->Clear();
+    if (upgrade) upgrade->Clear();
+    ShowMythicalCharactersInventory();
+    if (charactersInventory) charactersInventory->Load();
+    if (mythicCharactersInventory) mythicCharactersInventory->Load();
+    if (changeInventory) {
+        changeInventory->Show();
+        changeInventory->MythicMode();
+        changeInventory->SelectMythicButton();
+    }
 }
 
 void MergeSceneController::ShowItemsInventory() {

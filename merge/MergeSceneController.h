@@ -65,6 +65,9 @@ public:
     void HideCharactersInventory();
     void ShowMythicalCharactersInventory();
     void HideMythicalCharactersInventory();
+    // the mythic screen's undo (the fed characters come back) and back (the podium empties)
+    void OnUndoMythicButtonClick();
+    void OnBackMythicButtonClick();
 
 protected:
     void Awake() override;
@@ -77,6 +80,9 @@ private:
     // the barrel whose catcher the drop ray meets, if any
     SelectedObjectHolder* BarrelUnder(const glm::vec3& pos, bool isMousePos) const;
     static void PlayDropSound();
+
+    // leaving the mythic shelf takes the podium down and brings the barrel back
+    void LeaveMythicShelf();
 
     engine::Event<ItemInventoryCell*, glm::vec3, bool>::Token itemDropToken_ = 0;
     engine::Event<CharacterInventoryCell*, glm::vec3, bool>::Token characterDropToken_ = 0;

@@ -2,6 +2,7 @@
 
 #include "arena/PassiveController.h"
 #include "arena/RaidsDataHolder.h"
+#include "progression/RewardGenerator.h"
 #include "edition/DeveloperRun.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -90,4 +91,5 @@ void BuildMainScene(engine::Scene&) {
     passive->numOfAddGeneration = 10;
     if (!passiveError.empty()) engine::Log::Error(passiveError);
     engine::GameObject::Create("RaidsDataHolder")->AddComponent<RaidsDataHolder>();
+    engine::GameObject::Create("RewardGenerator")->AddComponent<RewardGenerator>();
 }

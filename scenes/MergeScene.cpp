@@ -15,6 +15,7 @@
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "characters/MergeCharacterTemplate.h"
 #include "merge/MergeSceneController.h"
+#include "scenes/ArenaPanelUI.h"
 #include "scenes/LeagueBadge.h"
 #include "scenes/MergeBarrel.h"
 #include "scenes/MergeScenePieces.h"
@@ -22,6 +23,7 @@
 #include "scenes/MergeSceneUI.h"
 #include "scenes/MergeShelves.h"
 #include "scenes/MergeTabs.h"
+#include "scenes/MythicUpgradeScene.h"
 #include "scenes/TutorialScenes.h"
 
 namespace {
@@ -138,5 +140,7 @@ void BuildMergeScene(engine::Scene&) {
     controller->inventoryChangeTime = 0.5f;
     controller->characterPreview = BuildPreview(kBarrel, MergeScenePodium::Build(kBarrel));
     BuildLeagueBadge();
+    MythicUpgradeScene::Build(*controller, {kBarrel, kShelf, barrel.holder->barrel->transform(), barrel.holder->rayCatcher.Get()});
+    BuildArenaPanel();
     AddMergeTutorial(*controller);
 }

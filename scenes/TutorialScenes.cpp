@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/MythicBattleLevelController.h"
 #include "battle/BattleLevelController.h"
 #include "battle/BattleSceneUIController.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "platform/SortingOrders.h"
 #include "scenes/MergeScenePieces.h"
 #include "tutorial/FTUEController.h"
+#include "tutorial/FTUEHelperArena.h"
 #include "tutorial/FTUEHelperBattle.h"
 #include "tutorial/FTUEHelperMerge.h"
 #include "tutorial/FTUEUIHider.h"
@@ -136,6 +138,10 @@ void AddMergeTutorial(MergeSceneController& merge) {
 void AddBattleTutorial() {
     auto* battle = engine::FindObjectOfType<BattleLevelController>();
     if (!battle) return;
+    if (auto* arena = dynamic_cast<MythicBattleLevelController*>(battle)) {
+        arena->ftueHelperArena = engine::GameObject::Create("FTUEHelperArena")->AddComponent<FTUEHelperArena>();
+        return;
+    }
     auto* helper = engine::GameObject::Create("FTUEHelperBattle")->AddComponent<FTUEHelperBattle>();
     if (BattleSceneUIController* hud = engine::FindObjectOfType<BattleSceneUIController>()) helper->toFightButton = hud->startBattleButton;
     battle->ftueHelperBattle = helper;

@@ -10,6 +10,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "merge/MergeSceneController.h"
 #include "merge/MergeSceneUIController.h"
+#include "merge/MythicUpgradeButtons.h"
 #include "tutorial/FTUEController.h"
 
 namespace {
@@ -100,5 +101,7 @@ engine::Transform* FTUEHelperMerge::GetFightButton() const {
     return ui ? TransformOf(ui->toBattleButton.Get()) : nullptr;
 }
 
-// the mythic upgrade's button comes with the upgrade screen; until then the part waits for it
-engine::Transform* FTUEHelperMerge::GetUpgradeMythicButton() const { return nullptr; }
+engine::Transform* FTUEHelperMerge::GetUpgradeMythicButton() const {
+    MythicUpgradeButtons* buttons = MythicUpgradeButtons::Instance();
+    return buttons ? TransformOf(buttons->upgradeMythicCharacterButton.Get()) : nullptr;
+}

@@ -32,6 +32,7 @@ using Level = LevelsController::LevelKeyData;
 class Tutorial : public testsupport::MergeSceneTest {
 protected:
     using GameSessionTest::Tap;
+    using MergeSceneTest::Tap;
 
     // Boots on a save that holds these records (key, stored text).
     void Boot(const std::vector<std::pair<std::string, std::string>>& records = {}) {
