@@ -180,6 +180,7 @@ engine::Routine TutorialRun::TutorialRoutine(Plan plan) {
                 if (TutorialFinger* finger = tutorial->FingerOf(part)) TutorialFinger::HideObject(finger->transform());
         }
         nextPart_ = false;
+        pointing_ = false;
         if (plan.onPartComplete) plan.onPartComplete(i);
         if (plan.addIndexValue) {
             plan.addIndexValue->SetValue(i + 1);
