@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/MythicBattleLevelController.h"
 #include "battle/BattleLevelController.h"
 #include "battle/BattleSceneUIController.h"
 #include "engine/core/Engine.h"
@@ -14,9 +15,11 @@
 #include "foundation/DataHolder.h"
 #include "foundation/ScreenColors.h"
 #include "merge/MergeSceneController.h"
+#include "merge/MergeSceneUIController.h"
 #include "platform/SortingOrders.h"
 #include "scenes/MergeScenePieces.h"
 #include "tutorial/FTUEController.h"
+#include "tutorial/FTUEHelperArena.h"
 #include "tutorial/FTUEHelperBattle.h"
 #include "tutorial/FTUEHelperMerge.h"
 #include "tutorial/FTUEUIHider.h"
@@ -123,12 +126,22 @@ void AddMergeTutorial(MergeSceneController& merge) {
         helper->inventoryMovePoints.emplace_back(point->transform());
     }
     merge.ftueHelperMerge = helper;
-    helper->gameObject()->AddComponent<FTUEUIHider>();
+    // while a tutorial leads through a merge, the barrel is not emptied and the level is not left
+    auto* hider = helper->gameObject()->AddComponent<FTUEUIHider>();
+    if (auto* ui = engine::FindObjectOfType<MergeSceneUIController>()) {
+        hider->disableList = {ui->cancelMergeButton};
+        hider->characterTutorialDisableList = {ui->cancelMergeButton, ui->toBattleButton};
+        hider->mythicCharacterTutorialDisableList = {ui->cancelMergeButton, ui->toBattleButton};
+    }
 }
 
 void AddBattleTutorial() {
     auto* battle = engine::FindObjectOfType<BattleLevelController>();
     if (!battle) return;
+    if (auto* arena = dynamic_cast<MythicBattleLevelController*>(battle)) {
+        arena->ftueHelperArena = engine::GameObject::Create("FTUEHelperArena")->AddComponent<FTUEHelperArena>();
+        return;
+    }
     auto* helper = engine::GameObject::Create("FTUEHelperBattle")->AddComponent<FTUEHelperBattle>();
     if (BattleSceneUIController* hud = engine::FindObjectOfType<BattleSceneUIController>()) helper->toFightButton = hud->startBattleButton;
     battle->ftueHelperBattle = helper;

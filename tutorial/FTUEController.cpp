@@ -1,5 +1,7 @@
 #include "tutorial/FTUEController.h"
 
+#include <memory>
+
 #include "arena/PassiveUI.h"
 #include "characters/CharacterGenerator.h"
 #include "engine/core/Engine.h"
@@ -10,6 +12,7 @@
 #include "foundation/MenuUI.h"
 #include "foundation/SaveLoadSystem.h"
 #include "merge/ChangeInventoryType.h"
+#include "merge/CharacterPreviewController.h"
 #include "merge/MergeSceneController.h"
 #include "services/RemoteConfigData.h"
 #include "tutorial/FTUEUIHider.h"
@@ -89,13 +92,13 @@ engine::Routine FTUEController::MainSetUp(engine::Ref<TutorialRun> run) {
     if (itemsInventoryController) itemsInventoryController->isMoveInventory = false;
     if (ResumesAtBattleButton(Progress().curPassetTutorialPart.Value())) Progress().curPassetTutorialPart.SetValue(kResumePart);
     if (!run) co_return;
-    TutorialRun::Plan plan{&tutorialParts, Progress().curPassetTutorialPart.Value(), &Progress().curPassetTutorialPart};
+    TutorialRun::Plan plan(&tutorialParts, Progress().curPassetTutorialPart.Value(), &Progress().curPassetTutorialPart);
     co_await run->TutorialRoutine(std::move(plan));
 }
 
 void FTUEController::BattleScenceShowMainTutorial() {
     TutorialRun* run = StartRun(mainRun_, "MainTutorial");
-    TutorialRun::Plan plan{&tutorialParts, Progress().curPassetTutorialPart.Value(), &Progress().curPassetTutorialPart};
+    TutorialRun::Plan plan(&tutorialParts, Progress().curPassetTutorialPart.Value(), &Progress().curPassetTutorialPart);
     run->StartRoutine(run->TutorialRoutine(std::move(plan)));
 }
 
@@ -140,10 +143,30 @@ void FTUEController::ShowCharacterMergeTutorial() {
 engine::Routine FTUEController::CharacterMergeSetUp(engine::Ref<TutorialRun> run) {
     co_await WaitForShelf(charactersInventoryController);
     co_await WaitForShelf(itemsInventoryController);
+    // the first character created while it runs ends the tutorial, whatever part is playing
+    MergeSceneController* merge = MergeSceneController::Instance();
+    engine::Ref<CharacterPreviewController> preview(merge ? merge->characterPreview.Get() : nullptr);
+    auto token = std::make_shared<engine::Event<>::Token>(0);
+    auto dropListener = [preview, token] {
+        if (CharacterPreviewController* p = preview.Get()) p->OnCharacterCreated.Remove(*token);
+    };
+    if (CharacterPreviewController* p = preview.Get()) {
+        *token = p->OnCharacterCreated.Add([this, run, dropListener] {
+            dropListener();
+            ShowHiddenUI();
+            if (TutorialRun* r = run.Get()) r->Stop();
+            HideFingers();
+            HideTis();
+        });
+    }
     engine::Log::Info("CharacterTutorialPart");
     if (auto* hider = engine::FindObjectOfType<FTUEUIHider>()) hider->HideCharacterTutorial();
     if (!run) co_return;
-    TutorialRun::Plan plan{&characterMergeTutorialParts, 0, nullptr, [] { ShowHiddenUI(); }};
+    TutorialRun::Plan plan(&characterMergeTutorialParts);
+    plan.endCallback = [dropListener] {
+        ShowHiddenUI();
+        dropListener();
+    };
     co_await run->TutorialRoutine(std::move(plan));
 }
 
@@ -162,7 +185,7 @@ engine::Routine FTUEController::MythicSetUp(engine::Ref<TutorialRun> run) {
     engine::Log::Info("CharacterTutorialPart");
     if (auto* hider = engine::FindObjectOfType<FTUEUIHider>()) hider->HideMythicUpgradeTutorial();
     if (!run) co_return;
-    TutorialRun::Plan plan{&mythicMergeTutorialParts, 0, nullptr};
+    TutorialRun::Plan plan(&mythicMergeTutorialParts);
     plan.endCallback = [] {
         ShowHiddenUI();
         Progress().isMythicUpgradeTutorialComplete.SetValue(true);
@@ -201,7 +224,7 @@ engine::Routine FTUEController::PassiveSetUp(engine::Ref<TutorialRun> run) {
     });
     track->HideContinueButtonTutorial();
     if (!run) co_return;
-    TutorialRun::Plan plan{&passiveUITutorialParts, 0, nullptr};
+    TutorialRun::Plan plan(&passiveUITutorialParts);
     plan.endCallback = [track] {
         if (track) track.Get()->ShowContinueButtonTutorial();
         auto& count = Progress().passiveUITutorialEndCount;

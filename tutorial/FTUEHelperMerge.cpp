@@ -6,7 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "foundation/SaveLoadSystem.h"
 #include "merge/ChangeInventoryType.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIBuilder.h"
 #include "merge/MergeSceneController.h"
+#include "merge/MergeSceneUIController.h"
+#include "merge/MythicUpgradeButtons.h"
 #include "tutorial/FTUEController.h"
 
 namespace {
@@ -28,6 +32,9 @@ void FTUEHelperMerge::Start() {
         charactersInventoryController = merge->charactersInventory;
         mythicCharactersInventoryController = merge->mythicCharactersInventory;
     }
+    MergeSceneUIController* ui = MergeSceneUIController::Instance();
+    if (engine::ui::Button* createMore = ui ? ui->createMorebutton.Get() : nullptr)
+        createMore->onClick.Add(engine::ui::UIBuilder::WhileAlive(this, &FTUEHelperMerge::OnCreateMoreButtonClick));
 }
 
 ChangeInventoryType* FTUEHelperMerge::ShelfSwitch() {
@@ -84,9 +91,17 @@ void FTUEHelperMerge::OnCreateMoreButtonClick() {
     tutorial->HideTis();
 }
 
-// the merge scene's interface brings these buttons; until it is in the scene the part waits
-engine::Transform* FTUEHelperMerge::GetCreateButton() const { return nullptr; }
+engine::Transform* FTUEHelperMerge::GetCreateButton() const {
+    MergeSceneUIController* ui = MergeSceneUIController::Instance();
+    return ui ? TransformOf(ui->createButton.Get()) : nullptr;
+}
 
-engine::Transform* FTUEHelperMerge::GetFightButton() const { return nullptr; }
+engine::Transform* FTUEHelperMerge::GetFightButton() const {
+    MergeSceneUIController* ui = MergeSceneUIController::Instance();
+    return ui ? TransformOf(ui->toBattleButton.Get()) : nullptr;
+}
 
-engine::Transform* FTUEHelperMerge::GetUpgradeMythicButton() const { return nullptr; }
+engine::Transform* FTUEHelperMerge::GetUpgradeMythicButton() const {
+    MythicUpgradeButtons* buttons = MythicUpgradeButtons::Instance();
+    return buttons ? TransformOf(buttons->upgradeMythicCharacterButton.Get()) : nullptr;
+}

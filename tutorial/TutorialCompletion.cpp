@@ -60,6 +60,9 @@ std::function<void()> Setup(const TutorialPartSettings& part, TutorialFinger& fi
         case Kind::TachToScreen:
             if (InputSystem* input = InputSystem::Instance()) return Once(input, input->OnTouch, fire);
             break;
+        case Kind::DropItem:
+            if (merge) return Once(merge, merge->OnItemDropEvent, fire);
+            break;
         case Kind::MoveInventory:
         case Kind::OpenItemsInventory:
             if (auto* shelf = merge ? merge->itemsInventory.Get() : nullptr) return Once(shelf, shelf->OnMoveInventoryEnd, fire);

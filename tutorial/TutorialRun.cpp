@@ -1,5 +1,6 @@
 #include "tutorial/TutorialRun.h"
 
+#include "arena/MythicBattleLevelController.h"
 #include "battle/BattleLevelController.h"
 #include "battle/CharactersUltaUIPrefab.h"
 #include "characters/ILocalizedTexts.h"
@@ -11,7 +12,6 @@
 #include "merge/ChangeInventoryType.h"
 #include "merge/MergeSceneController.h"
 #include "tutorial/FTUEController.h"
-#include "tutorial/FTUEHelperArena.h"
 #include "tutorial/TutorialCompletion.h"
 #include "tutorial/TutorialFinger.h"
 #include "tutorial/TutorialTargets.h"
@@ -35,8 +35,10 @@ bool TutorialRun::LevelReady(const TutorialPartSettings& part) {
             BattleLevelController* battle = BattleLevelController::Instance();
             return battle && battle->ftueHelperBattle;
         }
-        case Level::ArenaBattleLevel:
-            return engine::FindObjectOfType<FTUEHelperArena>() != nullptr;
+        case Level::ArenaBattleLevel: {
+            auto* arena = dynamic_cast<MythicBattleLevelController*>(BattleLevelController::Instance());
+            return arena && arena->ftueHelperArena;
+        }
         default:
             engine::Log::Error("Scence is  no found");
             return true;
@@ -47,7 +49,7 @@ engine::Component* TutorialRun::LevelOf(const TutorialPartSettings& part) {
     switch (part.tutorialScene) {
         case Level::MergeLevel: return MergeSceneController::Instance();
         case Level::BattleLevel: return BattleLevelController::Instance();
-        case Level::ArenaBattleLevel: return engine::FindObjectOfType<FTUEHelperArena>();
+        case Level::ArenaBattleLevel: return dynamic_cast<MythicBattleLevelController*>(BattleLevelController::Instance());
         default: return nullptr;
     }
 }
@@ -178,6 +180,7 @@ engine::Routine TutorialRun::TutorialRoutine(Plan plan) {
                 if (TutorialFinger* finger = tutorial->FingerOf(part)) TutorialFinger::HideObject(finger->transform());
         }
         nextPart_ = false;
+        pointing_ = false;
         if (plan.onPartComplete) plan.onPartComplete(i);
         if (plan.addIndexValue) {
             plan.addIndexValue->SetValue(i + 1);

@@ -20,9 +20,11 @@ class TutorialRun : public engine::Component {
 public:
     using Parts = std::vector<TutorialPartSettings>;
     struct Plan {
-        Parts* parts = nullptr;  // the controller's list; the run writes found targets into it
-        int startTutorialIndex = 0;
-        StoredValue<int>* addIndexValue = nullptr;  // progress, saved after each part (main tutorial only)
+        explicit Plan(Parts* list, int start = 0, StoredValue<int>* progress = nullptr)
+            : parts(list), startTutorialIndex(start), addIndexValue(progress) {}
+        Parts* parts;  // the controller's list; the run writes found targets into it
+        int startTutorialIndex;
+        StoredValue<int>* addIndexValue;  // progress, saved after each part (main tutorial only)
         std::function<void()> endCallback;
         std::function<void(int)> OnPartStart;
         std::function<void(int)> onPartComplete;

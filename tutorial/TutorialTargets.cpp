@@ -1,5 +1,6 @@
 #include "tutorial/TutorialTargets.h"
 
+#include "arena/MythicBattleLevelController.h"
 #include "battle/BattleLevelController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -84,8 +85,9 @@ bool FindTargetInScene(TutorialPartSettings& part) {
             return AllShown(part.repeatMoveTargetList);
         }
         case Kind::GetPassiveUICellsButton: {
-            auto* arena = engine::FindObjectOfType<FTUEHelperArena>();
-            part.repeatMoveTargetList = arena ? arena->GetPassiveUICellButton() : Targets{};
+            auto* arena = dynamic_cast<MythicBattleLevelController*>(BattleLevelController::Instance());
+            FTUEHelperArena* locator = arena ? arena->ftueHelperArena.Get() : nullptr;
+            part.repeatMoveTargetList = locator ? locator->GetPassiveUICellButton() : Targets{};
             return AllShown(part.repeatMoveTargetList);
         }
         default:

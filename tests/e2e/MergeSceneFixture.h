@@ -38,8 +38,10 @@ protected:
             std::filesystem::create_directories(options.saveDir);
             if (configure) configure(options);
         });
-        // the shelves' own behaviour: the tutorial, which holds them still, is over (a seed may say otherwise)
-        StoreRecord(session->store(), "FTUEData", R"({"isMainTutorialEnd":{"value":true}})");
+        // the shelves' and the barrel's own behaviour: the tutorials, which hold them still, are over (a seed may say otherwise)
+        StoreRecord(session->store(), "FTUEData",
+                    R"({"isMainTutorialEnd":{"value":true},"isCharacterMergeTutorialEnd":{"value":true},)"
+                    R"("isMythicUpgradeTutorialEnd":{"value":true},"passiveUITutorialEndCount":{"value":4}})");
         if (seed) seed(session->store());
         ASSERT_TRUE(RunUntil([] {
             MergeSceneController* merge = MergeSceneController::Instance();

@@ -53,8 +53,9 @@ protected:
 // A new player's first step: the finger presses on the shelf's cell that holds items.
 TEST_F(TutorialScreenshotTest, TheFingerPressesOnAShelfCell) {
     if (!OpenWindow("tutorial-finger-cell.png")) return;
+    session->store().SetString("FTUEData", R"({"curPassetTutorialPart":{"value":1}})");
     ASSERT_TRUE(ReachTheMergeLevel(60 * 3));
-    ASSERT_TRUE(AwaitPointing(0));
+    ASSERT_TRUE(AwaitPointing(1));
     StepFrames(60);  // the shelf's slide and the finger's flight
     ExpectFinger(AroundFinger(*Controller().ftueFingerWorld, 220, 260));
 }
@@ -62,12 +63,12 @@ TEST_F(TutorialScreenshotTest, TheFingerPressesOnAShelfCell) {
 // The drag into the barrel, caught where the finger lets go over the barrel.
 TEST_F(TutorialScreenshotTest, TheFingerDragsAnItemIntoTheBarrel) {
     if (!OpenWindow("tutorial-finger-barrel.png")) return;
-    session->store().SetString("FTUEData", R"({"curPassetTutorialPart":{"value":1}})");
+    session->store().SetString("FTUEData", R"({"curPassetTutorialPart":{"value":2}})");
     ASSERT_TRUE(ReachTheMergeLevel(60 * 3));
-    ASSERT_TRUE(AwaitPointing(1));
-    const engine::Transform* barrel = engine::GameObject::Find(Controller().tutorialParts[1].repeatMoveTargetNames.back())->transform();
+    ASSERT_TRUE(AwaitPointing(2));
+    const engine::Transform* barrel = engine::GameObject::Find(Controller().tutorialParts[2].repeatMoveTargetNames.back())->transform();
     const TutorialFinger& finger = *Controller().ftueFingerWorld;
-    const glm::vec3 over = finger.PointOf(*barrel, Controller().tutorialParts[1].repeatTargetObjectOffset);
+    const glm::vec3 over = finger.PointOf(*barrel, Controller().tutorialParts[2].repeatTargetObjectOffset);
     int frames = 0;
     while (glm::distance(finger.transform()->position(), over) > 0.05f && frames++ < 240) StepFrames(1);
     ASSERT_LT(frames, 240) << "the finger never reached the barrel";

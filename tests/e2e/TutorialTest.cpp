@@ -12,11 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/GameC.h"
 #include "foundation/MenuUI.h"
-#include "progression/LoseUI.h"
-#include "progression/WinUI.h"
 #include "foundation/SaveLoadSystem.h"
 #include "merge/MergeSceneController.h"
-#include "support/GameSessionFixture.h"
+#include "merge/MergeSceneUIController.h"
+#include "e2e/MergeSceneFixture.h"
+#include "support/NamedTaps.h"
 #include "support/StoredCollection.h"
 #include "engine/core/Engine.h"
 #include "tutorial/FTUEController.h"
@@ -29,8 +29,11 @@ namespace {
 using Level = LevelsController::LevelKeyData;
 
 // The booted game with a tutorial under way, touched where its finger points.
-class Tutorial : public testsupport::GameSessionTest {
+class Tutorial : public testsupport::MergeSceneTest {
 protected:
+    using GameSessionTest::Tap;
+    using MergeSceneTest::Tap;
+
     // Boots on a save that holds these records (key, stored text).
     void Boot(const std::vector<std::pair<std::string, std::string>>& records = {}) {
         StartGame();
@@ -78,6 +81,59 @@ protected:
         return !hits.empty() && hits.front().gameObject->transform()->IsChildOf(&rect);
     }
 
+    // The army card, the fight button and the ultimate, each tapped where the finger points, the
+    // stored progress checked after each.
+    void PlayTheBattlesParts() {
+        struct Step {
+            int part;
+            std::string target;
+        };
+        // the ultimate's part comes a second after the ultimate is first ready; a short first battle
+        // may end before that, and its end ends the tutorial
+        for (const Step& step : {Step{7, "card:0"}, Step{8, "startBattleButton"}, Step{9, "ultimate:"}}) {
+            if (step.part == 9 && !RunUntil([] { return Progress().isMainTutorialEnd.Value() || (Main() && Main()->IsPointing()); }, 60.0))
+                FAIL() << "neither the ultimate's finger nor the battle's end came";
+            if (Progress().isMainTutorialEnd.Value()) break;
+            engine::Transform* target = AwaitFinger(step.part, 30.0);
+            ASSERT_NE(target, nullptr) << "part " << step.part;
+            const engine::Transform* named = target;
+            while (named && named->gameObject()->name().rfind(step.target, 0) != 0) named = named->parent();
+            EXPECT_NE(named, nullptr) << "part " << step.part << " points at " << target->gameObject()->name();
+            EXPECT_TRUE(Controller().ftueFingerUI->gameObject()->activeSelf()) << "buttons are shown with the screen finger";
+            TapTarget(target);
+            ASSERT_TRUE(RunUntil([&] { return Progress().curPassetTutorialPart.Value() == step.part + 1; }, 5.0))
+                << "part " << step.part << " did not complete on its tap";
+            EXPECT_EQ(StoredProgress()["curPassetTutorialPart"]["value"], step.part + 1);
+        }
+    }
+    // The battle's end ends the tutorial; its end screen leads back to a merge level without it.
+    void EndTheFirstBattleAndGoBack() {
+        ASSERT_TRUE(RunUntil([] { return Progress().isMainTutorialEnd.Value(); }, 120.0)) << "the first battle never ended";
+        EXPECT_EQ(StoredProgress()["isMainTutorialEnd"]["value"], true);
+        EXPECT_FALSE(Controller().ftueFingerUI->gameObject()->activeSelf());
+        EXPECT_FALSE(Controller().ftueFingerWorld->gameObject()->activeSelf());
+        EXPECT_FALSE(Controller().tips->activeSelf());
+
+        // through the end screen's stages, whatever each shows
+        testsupport::NamedTaps taps(*session);
+        const char* const stages[] = {"nextPartButton", "contonueButton", "WinUI/claimButton", "WinUI/continueButton",
+                                      "restartButton", "LoseUI/continueButton"};
+        const auto backInMerge = [this] {
+            MergeSceneController* merge = MergeSceneController::Instance();
+            return ActiveSceneName() == "Merge" && merge && merge->itemsInventory && merge->itemsInventory->isInited &&
+                   !GameC::Instance()->levelChangeUnderWay();
+        };
+        for (int i = 0; i < 60 * 60 && !backInMerge(); ++i) {
+            for (const char* stage : stages)
+                if (testsupport::NamedTaps::Ready(stage)) taps.Tap(stage);
+            session->Step();
+        }
+        ASSERT_TRUE(backInMerge()) << "the end screen leads back to the merge level";
+        RunSeconds(1.0);
+        EXPECT_TRUE(MergeSceneController::Instance()->itemsInventory->isMoveInventory) << "the shelf swipes freely after the tutorial";
+        EXPECT_EQ(Main(), nullptr) << "the main tutorial's run is over";
+    }
+
     // The stored tutorial record, as the next start reads it.
     nlohmann::json StoredProgress() {
         session->Flush();
@@ -85,19 +141,15 @@ protected:
     }
 };
 
-TEST_F(Tutorial, AFreshSaveStartsAtTheFirstDropWithTheFingerOnACellThatHoldsItems) {
+TEST_F(Tutorial, AFreshSaveStartsWithTheFingerAndTheShelfSetForTheFirstStep) {
     Boot();
-    engine::Transform* target = AwaitFinger(0);
-    ASSERT_NE(target, nullptr);
+    ASSERT_NE(AwaitFinger(0), nullptr);
+    const TutorialPartSettings& first = MainPart(0);
+    EXPECT_EQ(Controller().ftueFingerWorld->gameObject()->activeSelf(), !first.isUITutorial);
+    EXPECT_EQ(Controller().ftueFingerUI->gameObject()->activeSelf(), first.isUITutorial);
     MergeSceneController& merge = *MergeSceneController::Instance();
-    ItemInventoryCell* centred = merge.itemsInventory->GetCurCell();
-    ASSERT_NE(centred, nullptr);
-    EXPECT_GT(centred->Count(), 0) << "the shelf moved to a cell with items";
-    EXPECT_TRUE(Controller().ftueFingerWorld->gameObject()->activeSelf()) << "a drop is shown with the world finger";
-    EXPECT_FALSE(Controller().ftueFingerUI->gameObject()->activeSelf());
-    RunSeconds(1.0);  // the shelf's slide to the cell
-    EXPECT_FALSE(merge.itemsInventory->isMoveInventory) << "the shelf holds still until a part lets it swipe";
-    EXPECT_TRUE(merge.itemsInventory->isDropItemsInInventory);
+    EXPECT_EQ(merge.itemsInventory->isMoveInventory, first.isEnableInventoryMove);
+    EXPECT_EQ(merge.itemsInventory->isDropItemsInInventory, first.isEnableInventoryDrop);
     ASSERT_TRUE(Controller().tips);
     EXPECT_TRUE(Controller().tips->activeSelf());
     EXPECT_EQ(Controller().tipText->text, "选择3个物品");
@@ -155,6 +207,91 @@ TEST_P(TutorialResume, ARestartResumesAtTheSavedPartOrAtTheBattleButton) {
 INSTANTIATE_TEST_SUITE_P(Parts, TutorialResume,
                          ::testing::Values(Resume{0, 0}, Resume{6, 6}, Resume{7, 6}, Resume{8, 6}, Resume{9, 6}, Resume{10, 10}));
 
+// where the main camera shows a world point
+glm::vec2 OnScreen(const engine::Transform& point) { return glm::vec2(engine::Camera::main()->WorldToScreenPoint(point.position())); }
+
+// A new player's first merge and first battle, each step done where the finger points: drops of
+// the cell it presses on into the barrel, swipes along its drag, taps on the buttons it shows.
+TEST_F(Tutorial, AFreshSaveFollowsTheFingerFromTheFirstDropThroughTheFirstBattleAndBack) {
+    Boot();
+    MergeSceneController& merge = *MergeSceneController::Instance();
+    for (int part = 0; part <= 4; ++part) {
+        engine::Transform* target = AwaitFinger(part);
+        ASSERT_NE(target, nullptr) << "part " << part;
+        RunSeconds(1.0);  // the shelf's slide and the finger's flight
+        const TutorialPartSettings& step = MainPart(part);
+        if (step.tutorialCompleteType == TutorialCompleteType::MoveInventory) {
+            Drag(OnScreen(*step.repeatMoveTargetList.front().Get()), OnScreen(*step.repeatMoveTargetList.back().Get()), 12);
+        } else {
+            // the finger presses on the middle cell, or drags from it into the barrel
+            ItemInventoryCell* cell = merge.itemsInventory->GetCurCell();
+            ASSERT_NE(cell, nullptr);
+            EXPECT_GT(cell->Count(), 0) << "part " << part << " points at an empty cell";
+            EXPECT_LT(std::abs(cell->transform()->position().x - target->position().x), 0.2f) << "part " << part;
+            Drag(ScreenOf(cell->gameObject()->name()), ScreenOf("Barrel"));
+        }
+        ASSERT_TRUE(RunUntil([part] { return Progress().curPassetTutorialPart.Value() == part + 1; }, 10.0))
+            << "part " << part << " did not complete";
+        EXPECT_EQ(StoredProgress()["curPassetTutorialPart"]["value"], part + 1);
+    }
+    EXPECT_EQ(merge.selectedItemsHolder.size(), 3u) << "three items went into the barrel";
+
+    for (int part : {5, 6}) {
+        engine::Transform* target = AwaitFinger(part);
+        ASSERT_NE(target, nullptr) << "part " << part;
+        EXPECT_EQ(target->gameObject()->name(), part == 5 ? "CreateCharacter" : "ToBattle");
+        TapTarget(target);
+        ASSERT_TRUE(RunUntil([part] { return Progress().curPassetTutorialPart.Value() == part + 1; }, 10.0))
+            << "part " << part << " did not complete";
+        EXPECT_EQ(StoredProgress()["curPassetTutorialPart"]["value"], part + 1);
+        if (part == 5) {
+            EXPECT_EQ(SLS::Data().CharactersData.characters.size(), 1u) << "the first character";
+        }
+    }
+    PlayTheBattlesParts();
+    EndTheFirstBattleAndGoBack();
+}
+
+// The character merge tutorial as authored: the characters tab, three characters into the barrel
+// and create, each where the finger points; the new character ends it and brings back the buttons
+// it held.
+TEST_F(Tutorial, TheCharacterMergeTutorialLeadsThroughAMergeOfCharacters) {
+    Boot({{"FTUEData", R"({"isMainTutorialEnd":{"value":true}})"},
+          {"GameData", R"({"isFirstBattleEnd":{"value":true}})"},
+          {"CharactersData", testsupport::kFourCharacters}});
+    MergeSceneController& merge = *MergeSceneController::Instance();
+    merge.ftueHelperMerge->OnCreateMoreButtonClick();  // what the create-more button's click calls
+    const auto run = [] { return Controller().CharacterMergeRun(); };
+    const auto awaitPart = [&](int part) {
+        return RunUntil([&] { return run() && run()->CurrentPart() == part && run()->IsPointing(); }, 20.0);
+    };
+    ASSERT_TRUE(awaitPart(0));
+    const auto& parts = Controller().characterMergeTutorialParts;
+    EXPECT_EQ(parts[0].targetMoveObjectFromFinger->gameObject()->name(), "CharactersTab");
+    RunSeconds(1.0);
+    Tap("CharactersTab");
+    for (int part = 1; part <= 3; ++part) {
+        ASSERT_TRUE(awaitPart(part)) << "part " << part;
+        RunSeconds(1.0);
+        if (part < 3) {
+            EXPECT_EQ(Controller().tipText->text, "怪兽也是合成材料\n选择3个怪兽");
+        }
+        CharacterInventoryCell* cell = merge.charactersInventory->GetCurCell();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(parts[static_cast<std::size_t>(part)].targetMoveObjectFromFinger.Get(), cell->transform());
+        Drag(ScreenOf(cell->gameObject()->name()), ScreenOf("Barrel"));
+    }
+    ASSERT_TRUE(awaitPart(4)) << "the create button after three characters";
+    EXPECT_EQ(Controller().tipText->text, "合成怪兽");
+    MergeSceneUIController& buttons = *MergeSceneUIController::Instance();
+    EXPECT_FALSE(buttons.cancelMergeButton->enabled()) << "held while the tutorial runs";
+    TapTarget(parts[4].targetMoveObjectFromFinger.Get());
+    ASSERT_TRUE(RunUntil([] { return SLS::Data().CharactersData.characters.size() == 2; }, 10.0)) << "three characters made one";
+    ASSERT_TRUE(RunUntil([&] { return buttons.cancelMergeButton->enabled(); }, 15.0)) << "the hidden buttons come back";
+    EXPECT_FALSE(run()->IsPointing());
+    EXPECT_TRUE(Progress().isCharacterMergeTutorialEnd.Value());
+}
+
 // the one character a new player has after the first merge
 constexpr const char* kFirstCharacter = R"({"characters":[
  {"characterName":"Fin","characterRarity":0,"characterMainDataIdentificator":101,"characterWeaponDataIdentificator":104,"characterTextureDataIdentificator":101}]})";
@@ -169,44 +306,8 @@ TEST_F(Tutorial, TheBattlePartsFollowTheFingerToTheFirstBattlesEndAndBackToTheMe
     GameC::Instance()->LoadLevel(Level::BattleLevel);
     Controller().BattleScenceShowMainTutorial();
 
-    struct Step {
-        int part;
-        std::string target;
-    };
-    // the ultimate's part comes a second after the ultimate is first ready; a short first battle
-    // may end before that, and its end ends the tutorial
-    for (const Step& step : {Step{7, "card:0"}, Step{8, "startBattleButton"}, Step{9, "ultimate:"}}) {
-        if (step.part == 9 && !RunUntil([] { return Progress().isMainTutorialEnd.Value() || (Main() && Main()->IsPointing()); }, 60.0))
-            FAIL() << "neither the ultimate's finger nor the battle's end came";
-        if (Progress().isMainTutorialEnd.Value()) break;
-        engine::Transform* target = AwaitFinger(step.part, 30.0);
-        ASSERT_NE(target, nullptr) << "part " << step.part;
-        const engine::Transform* named = target;
-        while (named && named->gameObject()->name().rfind(step.target, 0) != 0) named = named->parent();
-        EXPECT_NE(named, nullptr) << "part " << step.part << " points at " << target->gameObject()->name();
-        EXPECT_TRUE(Controller().ftueFingerUI->gameObject()->activeSelf()) << "buttons are shown with the screen finger";
-        TapTarget(target);
-        ASSERT_TRUE(RunUntil([&] { return Progress().curPassetTutorialPart.Value() == step.part + 1; }, 5.0))
-            << "part " << step.part << " did not complete on its tap";
-        EXPECT_EQ(StoredProgress()["curPassetTutorialPart"]["value"], step.part + 1);
-    }
-
-    ASSERT_TRUE(RunUntil([] { return Progress().isMainTutorialEnd.Value(); }, 120.0)) << "the first battle never ended";
-    EXPECT_EQ(StoredProgress()["isMainTutorialEnd"]["value"], true);
-    EXPECT_FALSE(Controller().ftueFingerUI->gameObject()->activeSelf());
-    EXPECT_FALSE(Controller().ftueFingerWorld->gameObject()->activeSelf());
-    EXPECT_FALSE(Controller().tips->activeSelf());
-
-    MenuUI& menu = *MenuUI::Instance();
-    ASSERT_TRUE(RunUntil([&] { return menu.winUI->content->activeSelf() || menu.loseUI->content->activeSelf(); }, 10.0));
-    Tap((menu.winUI->content->activeSelf() ? menu.winUI->continueButton : menu.loseUI->continueButton)->transform());
-    ASSERT_TRUE(RunUntil([this] {
-        MergeSceneController* merge = MergeSceneController::Instance();
-        return ActiveSceneName() == "Merge" && merge && merge->itemsInventory && merge->itemsInventory->isInited;
-    }, 20.0)) << "the end screen leads back to the merge level";
-    RunSeconds(1.0);
-    EXPECT_TRUE(MergeSceneController::Instance()->itemsInventory->isMoveInventory) << "the shelf swipes freely after the tutorial";
-    EXPECT_EQ(Main(), nullptr) << "the main tutorial's run is over";
+    PlayTheBattlesParts();
+    EndTheFirstBattleAndGoBack();
 }
 
 }  // namespace
