@@ -120,7 +120,9 @@ void BattleCharacterController::Setup(std::shared_ptr<MergeCharacterData> record
     engine::Animator* body = animationController ? animationController->mainAnimator.Get() : nullptr;
     if (body) {
         body->gameObject()->GetOrAddComponent<AnimsCatcher>();
-        body->gameObject()->GetOrAddComponent<BodyRagdollController>()->animator = body;
+        auto* ragdoll = body->gameObject()->GetOrAddComponent<BodyRagdollController>();
+        ragdoll->animator = body;
+        ragdoll->Build();
     }
     if (ragdollController) ragdollController->Init();
     animsCatcher = gameObject()->GetComponentInChildren<AnimsCatcher>();
@@ -302,7 +304,7 @@ void BattleCharacterController::Die(BattleCharacterController* attacker) {
         ragdollController->EnableRagdoll();
         const glm::vec3 from = attacker ? attacker->transform()->position() : transform()->position();
         const glm::vec3 to = damagable ? damagable->transform()->position() : transform()->position();
-        ragdollController->AddForce(DeathImpulseDirection(from, to) * kDeathImpulse);
+        ragdollController->AddForce(DeathImpulseDirection(from, to) * kDeathImpulse, engine::ForceMode::Impulse);
     }
 }
 

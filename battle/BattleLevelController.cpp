@@ -52,7 +52,7 @@ float HitPoints(const BattleLevelController::Army& army) {
 
 void BattleLevelController::Awake() {
     MonoSingleton::Awake();
-    engine::Time::SetTimeScale(1.0f);
+    NativeAdManger::StartLevelTime();
     if (!characterChoiceUIController) characterChoiceUIController = engine::FindObjectOfType<CharacterChoiceUIController>();
     ability_usedCount = 0;
     ability_dmg_dealt = direct_dmg_dealt = ability_dmg_get = direct_dmg_get = 0.0f;

@@ -1,6 +1,7 @@
 #include "battle/ModelPortrait.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/random/Random.h"
 
 namespace ModelPortrait {
 
@@ -36,6 +37,18 @@ void Release(engine::Camera* camera) {
     if (!camera) return;
     camera->gameObject()->SetActive(false);
     camera->targetTexture.reset();
+}
+
+glm::vec3 FarAway() { return glm::vec3(999.0f) * engine::Random::Range(1.0f, 10.0f); }
+
+engine::Routine PhotographInto(engine::Transform* parent, glm::vec3 position, engine::Prefab model, glm::vec3 offset,
+                               engine::Ref<engine::ui::RawImage> image) {
+    engine::Ref<engine::Camera> camera = MakeCamera(parent, position);
+    PlaceModel(camera.Get(), model, offset);
+    std::shared_ptr<engine::RenderTexture> texture = Aim(camera.Get());
+    co_await engine::WaitForSeconds(0.1);
+    if (camera) engine::Destroy(camera->gameObject());
+    if (image) image->texture = std::move(texture);
 }
 
 }  // namespace ModelPortrait

@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/RawImage.h"
 
 // Pictures of 3D models for the interface: a camera far away from every scene draws one model at a
 // time into its own texture, which keeps the picture after the camera is gone.
@@ -25,5 +27,11 @@ engine::GameObject* PlaceModel(engine::Camera* camera, const engine::Prefab& mod
 std::shared_ptr<engine::RenderTexture> Aim(engine::Camera* camera);
 // Switches the camera off and takes its texture away (the texture keeps the picture).
 void Release(engine::Camera* camera);
+// A timed routine: one picture of a model into the image, by a camera made for it at the position
+// and gone 0.1 s later; the image holds the only reference to the picture, which goes with it.
+engine::Routine PhotographInto(engine::Transform* parent, glm::vec3 position, engine::Prefab model, glm::vec3 offset,
+                               engine::Ref<engine::ui::RawImage> image);
+// A spot for a photograph far from every scene: a random multiple of 999 on each axis, from 1 to 10.
+glm::vec3 FarAway();
 
 }  // namespace ModelPortrait

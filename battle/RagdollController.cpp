@@ -16,12 +16,12 @@ void RagdollController::DisableRagdoll() {
     if (bodyRagdollController) bodyRagdollController->DisableRagdoll();
 }
 
-void RagdollController::AddForce(const glm::vec3& force) {
-    if (bodyRagdollController) bodyRagdollController->AddForce(force);
+void RagdollController::AddForce(const glm::vec3& force, engine::ForceMode mode) {
+    if (bodyRagdollController) bodyRagdollController->AddForce(force, mode);
 }
 
-void RagdollController::AddTorque(const glm::vec3& torque) {
-    if (bodyRagdollController) bodyRagdollController->AddTorque(torque);
+void RagdollController::AddTorque(const glm::vec3& torque, engine::ForceMode mode) {
+    if (bodyRagdollController) bodyRagdollController->AddTorque(torque, mode);
 }
 
 void RagdollController::Freeze() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Rigidbody.h"
 
 class BodyRagdollController;
 
@@ -15,8 +16,8 @@ public:
     void Init();
     void EnableRagdoll();
     void DisableRagdoll();
-    void AddForce(const glm::vec3& force);
-    void AddTorque(const glm::vec3& torque);
+    void AddForce(const glm::vec3& force, engine::ForceMode mode);
+    void AddTorque(const glm::vec3& torque, engine::ForceMode mode);
     // every body kinematic without gravity (the sinking corpse)
     void Freeze();
 };

@@ -14,9 +14,7 @@
 #include "scenes/BattleEnvironmentScenes.h"
 #include "battle/BattleSceneUIController.h"
 #include "battle/CharacterChoiceUIController.h"
-#include "foundation/MenuUI.h"
-#include "progression/LoseUI.h"
-#include "progression/WinUI.h"
+#include "engine/ui/Button.h"
 #include "tests/support/FightHarness.h"
 #include "tests/support/StoredCollection.h"
 
@@ -93,20 +91,23 @@ int PlayOneBattle(GameSession& game) {
         return -1;
     for (int i = 0; i < 3; ++i) choice->playerChoiceCharacters[static_cast<std::size_t>(i)]->OnButtonClick();
     BattleSceneUIController::Instance()->OnStartbattleButtonClick();
-    MenuUI* menu = MenuUI::Instance();
-    const auto shown = [](const auto& screen) { return screen && screen->content->activeSelf(); };
-    if (!until([&] { return shown(menu->winUI) || shown(menu->loseUI); })) return -1;
-    if (shown(menu->winUI))
-        menu->winUI->Continue();
-    else
-        menu->loseUI->Continue();
-    engine::Scene* active = nullptr;
-    if (!until([&] {
-            active = game.engine().scenes().GetActiveScene();
-            return active && active->name() == "Merge" && !GameC::Instance()->levelChangeUnderWay();
-        }))
-        return -1;
-    return frames;
+    // through the end screen's stages to the merge level, taking each button as it comes
+    const char* buttons[] = {"nextPartButton", "restartButton", "contonueButton", "newLeagueContinueButton", "claimButton",
+                             "continueButton", "closeButton"};
+    const auto merge = [&] {
+        engine::Scene* active = game.engine().scenes().GetActiveScene();
+        return active && active->name() == "Merge" && !GameC::Instance()->levelChangeUnderWay();
+    };
+    for (int i = 0; i < 60 * 600 && !merge(); ++i, ++frames) {
+        for (const char* name : buttons)
+            if (engine::GameObject* go = engine::GameObject::Find(name))
+                if (auto* button = go->GetComponent<engine::ui::Button>(); button && button->IsInteractable()) {
+                    button->onClick.Invoke();
+                    break;
+                }
+        game.Step();
+    }
+    return merge() ? frames : -1;
 }
 
 std::unique_ptr<GameSession> GameWithCollection() {

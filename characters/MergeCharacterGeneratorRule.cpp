@@ -97,15 +97,25 @@ ChanceStruct MergeCharacterGeneratorRule::GetDropChance(
                                       selectedCharacters);
     CalculatePassiveBuff(chance, PassiveBoosts().GetAddRarityChance());
     lastChance = chance;
+    lastChanceInputs = InputsOf(selectedItems, selectedCharacters);
     isGeneratedChance = true;
     return chance;
+}
+
+MergeCharacterGeneratorRule::ChanceInputs MergeCharacterGeneratorRule::InputsOf(
+    const std::vector<const InventoryItemData*>& items, const std::vector<const MergeCharacterData*>& characters) {
+    ChanceInputs inputs{items, {}};
+    for (const MergeCharacterData* c : characters)
+        if (c) inputs.characters.push_back({c->mainType, c->weaponType, c->textureType, c->rarity.rarity});
+    return inputs;
 }
 
 MergeCharacterGeneratorRule::RarityColorValue MergeCharacterGeneratorRule::GetRarity(
     const std::vector<const InventoryItemData*>& selectedItems,
     const std::vector<const MergeCharacterData*>& selectedCharacters) {
     ChanceStruct chance;
-    if (isGeneratedChance) {
+    // the table shown is the one rolled, but only for the contents it was shown for
+    if (isGeneratedChance && lastChanceInputs == InputsOf(selectedItems, selectedCharacters)) {
         chance = lastChance;
         isGeneratedChance = false;
     } else {

@@ -14,6 +14,20 @@ public:
 
     bool isGeneratedChance = false;  // a table has been computed and not yet used by a roll
     ChanceStruct lastChance;
+    // what the stored table was computed from: the items, and each character's parts and rarity
+    struct ChanceInputs {
+        struct Character {
+            const InventoryItemData* body;
+            const InventoryItemData* weapon;
+            const InventoryItemData* texture;
+            RarityEnum rarity;
+            bool operator==(const Character&) const = default;
+        };
+        std::vector<const InventoryItemData*> items;
+        std::vector<Character> characters;
+        bool operator==(const ChanceInputs&) const = default;
+    };
+    ChanceInputs lastChanceInputs;
     // the assets read; DataHolder's when unset
     const DataHolderAssets* assets = nullptr;
 
@@ -49,4 +63,6 @@ public:
 
 private:
     const DataHolderAssets& Assets() const;
+    static ChanceInputs InputsOf(const std::vector<const InventoryItemData*>& items,
+                                 const std::vector<const MergeCharacterData*>& characters);
 };

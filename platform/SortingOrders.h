@@ -8,6 +8,9 @@ namespace platform::SortingOrders {
 constexpr int TouchSurface = -100;
 // the boot scene's loading page
 constexpr int LoadingPage = 0;
+// a level's own screens (the battle HUD and army choice), under the main scene's, whose end
+// screens cover them
+constexpr int LevelScreens = 5;
 // the main scene's screens and panels
 constexpr int Screens = 10;
 // the testers' tools of a developer run, over the screens and under the curtain

@@ -33,13 +33,16 @@ std::vector<RewardGenerator::DropItemBattleCount> RewardGenerator::Lottery(const
     return tickets;
 }
 
-std::vector<const InventoryItemData*> RewardGenerator::NewLeagueItems(LeagueEnum league) const {
+std::vector<const InventoryItemData*> RewardGenerator::NewLeagueItems(LeagueEnum from, LeagueEnum league) const {
     std::vector<const InventoryItemData*> items;
     if (league == LeagueEnum::Bronze1) return items;
     const DataHolderAssets& balance = Assets();
     const std::vector<int>& opened = SLS::Data().InventoryData.openedItems;
+    // the league itself, and every league a win jumped over on the way
+    const int lowest = std::min(static_cast<int>(from) + 1, static_cast<int>(league));
     for (const DropItemBattleCount& row : balance.rewardDropTable.dropTable) {
-        if (row.openInLeague != league) continue;
+        const int opens = static_cast<int>(row.openInLeague);
+        if (opens < lowest || opens > static_cast<int>(league)) continue;
         const InventoryItemData* item = balance.itemsData.GetItemByType(row.dropItem);
         if (!item) continue;
         if (std::find(opened.begin(), opened.end(), item->uniqueItemIdentificator) != opened.end()) continue;
@@ -72,6 +75,11 @@ void RewardGenerator::BookIntoInventory(const std::vector<const InventoryItemDat
 }
 
 std::vector<const InventoryItemData*> RewardGenerator::GenerateItemsReward(int count) {
+    const LeagueEnum league = CurrentLeague();
+    return GenerateItemsReward(count, league == LeagueEnum::Bronze1 ? league : static_cast<LeagueEnum>(static_cast<int>(league) - 1));
+}
+
+std::vector<const InventoryItemData*> RewardGenerator::GenerateItemsReward(int count, LeagueEnum previousLeague) {
     const DataHolderAssets& balance = Assets();
     const RemoteConfigData& tunables = *RemoteConfigData::Instance();
     const LeagueEnum league = CurrentLeague();
@@ -95,7 +103,7 @@ std::vector<const InventoryItemData*> RewardGenerator::GenerateItemsReward(int c
     randomedList.clear();
 
     if (battleReward) {
-        const std::vector<const InventoryItemData*> unlocked = NewLeagueItems(league);
+        const std::vector<const InventoryItemData*> unlocked = NewLeagueItems(previousLeague, league);
         items.insert(items.end(), unlocked.begin(), unlocked.end());
     }
     BookIntoInventory(items);
@@ -104,9 +112,8 @@ std::vector<const InventoryItemData*> RewardGenerator::GenerateItemsReward(int c
 
 int RewardGenerator::ClampLoss(int points, int threshold, int storedPoints) {
     const int floor = threshold - storedPoints + 1;
-    if (points < floor) return floor;
-    if (points > 0) return 0;
-    return points;
+    // at or under the threshold (a league stale after a change of thresholds) the floor is above 0
+    return std::min(std::max(points, floor), 0);
 }
 
 float RewardGenerator::GenerateLeagueReward(float /*playerPower*/, float /*enemyPower*/, bool isWin) {

@@ -27,21 +27,24 @@ public:
     // the assets read; DataHolder's when unset
     const DataHolderAssets* assets = nullptr;
 
-    // `count` draws, or BattleRewardCount for a battle reward; the items are in the saved inventory on return.
+    // `count` draws, or BattleRewardCount for a battle reward, which adds the new items of every
+    // league after `previousLeague` up to the current one (a win may pass a league); the items are
+    // in the saved inventory on return.
     std::vector<const InventoryItemData*> GenerateItemsReward(int count);
+    std::vector<const InventoryItemData*> GenerateItemsReward(int count, LeagueEnum previousLeague);
     // The league points of one battle; the two powers do not change them.
     float GenerateLeagueReward(float playerPower, float enemyPower, bool isWin);
 
     // The tickets of the unlocked rows, newest unlocks (the table's last rows) first.
     static std::vector<DropItemBattleCount> Lottery(const RewardDropTable& table, LeagueEnum league,
                                                     const ItemsDropSettings& settings);
-    // A loss's points kept within one point above the league's threshold and never above 0.
+    // A loss's points kept within one point above the league's threshold; a loss never adds points.
     static int ClampLoss(int points, int threshold, int storedPoints);
 
 private:
     const DataHolderAssets& Assets() const;
     LeagueEnum CurrentLeague() const;
-    // the items of the league's own rows not yet marked opened; none in the first league
-    std::vector<const InventoryItemData*> NewLeagueItems(LeagueEnum league) const;
+    // the items of the rows opening after `from` up to `league`, not yet marked opened; none in the first league
+    std::vector<const InventoryItemData*> NewLeagueItems(LeagueEnum from, LeagueEnum league) const;
     static void BookIntoInventory(const std::vector<const InventoryItemData*>& items);
 };

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -18,6 +20,9 @@ namespace {
 
 using engine::Color;
 using engine::MeshShapes;
+
+// the layer the merge scene names "Ground" too
+constexpr int kGroundLayer = 9;
 
 enum class Prop { Rock, Tree, Pine, Cactus, Crate, Crystal, Mushroom, Snowman };
 
@@ -114,6 +119,13 @@ std::vector<PlacedProp> Border(Prop a, Prop b, Prop c) {
     };
 }
 
+// A solid box of the ground layer where a model of that size stands, so corpses come to rest on it.
+void AddGround(engine::GameObject* model, const glm::vec3& size) {
+    if (engine::LayerMask::NameToLayer("Ground") < 0) engine::LayerMask::SetLayerName(kGroundLayer, "Ground");
+    model->SetLayer(engine::LayerMask::NameToLayer("Ground"));
+    model->AddComponent<engine::BoxCollider>()->size = size;
+}
+
 void BuildEnvironment(const EnvironmentLook& look) {
     auto* environment = engine::GameObject::Create(look.name);
     engine::Transform* root = environment->transform();
@@ -123,15 +135,16 @@ void BuildEnvironment(const EnvironmentLook& look) {
     environment->AddComponent<BattleSky>()->Set(look.sky, look.horizon);
 
     // the fighting floor, and a rim round it that nobody walks over
-    AddModel("Floor", MeshShapes::RoundedBox({2.0f * kBattleFloorHalfWidth, 1.0f, 2.0f * kBattleFloorHalfDepth}, 0.3f),
-             look.floor, {0.0f, -0.5f, 0.0f}, root, false);
+    const glm::vec3 floorSize(2.0f * kBattleFloorHalfWidth, 1.0f, 2.0f * kBattleFloorHalfDepth);
+    AddGround(AddModel("Floor", MeshShapes::RoundedBox(floorSize, 0.3f), look.floor, {0.0f, -0.5f, 0.0f}, root, false), floorSize);
     auto* rim = engine::GameObject::Create("Rim", root);
     rim->AddComponent<engine::NavMeshModifier>()->area = engine::NavMeshModifier::Area::NotWalkable;
     const float w = kBattleFloorHalfWidth, d = kBattleFloorHalfDepth;
-    AddModel("RimLeft", MeshShapes::RoundedBox({0.8f, 0.7f, 2.0f * d + 0.8f}, 0.3f), look.rim, {-w - 0.2f, 0.2f, 0.0f}, rim->transform());
-    AddModel("RimRight", MeshShapes::RoundedBox({0.8f, 0.7f, 2.0f * d + 0.8f}, 0.3f), look.rim, {w + 0.2f, 0.2f, 0.0f}, rim->transform());
-    AddModel("RimBack", MeshShapes::RoundedBox({2.0f * w, 0.7f, 0.8f}, 0.3f), look.rim, {0.0f, 0.2f, d + 0.2f}, rim->transform());
-    AddModel("RimFront", MeshShapes::RoundedBox({2.0f * w, 0.7f, 0.8f}, 0.3f), look.rim, {0.0f, 0.2f, -d - 0.2f}, rim->transform());
+    const glm::vec3 side(0.8f, 0.7f, 2.0f * d + 0.8f), end(2.0f * w, 0.7f, 0.8f);
+    AddGround(AddModel("RimLeft", MeshShapes::RoundedBox(side, 0.3f), look.rim, {-w - 0.2f, 0.2f, 0.0f}, rim->transform()), side);
+    AddGround(AddModel("RimRight", MeshShapes::RoundedBox(side, 0.3f), look.rim, {w + 0.2f, 0.2f, 0.0f}, rim->transform()), side);
+    AddGround(AddModel("RimBack", MeshShapes::RoundedBox(end, 0.3f), look.rim, {0.0f, 0.2f, d + 0.2f}, rim->transform()), end);
+    AddGround(AddModel("RimFront", MeshShapes::RoundedBox(end, 0.3f), look.rim, {0.0f, 0.2f, -d - 0.2f}, rim->transform()), end);
 
     auto* props = engine::GameObject::Create("Props", root);
     for (const PlacedProp& prop : look.props) AddProp(prop, look, props->transform());

@@ -22,6 +22,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/DataHolder.h"
 #include "foundation/ScreenColors.h"
+#include "platform/SortingOrders.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ namespace ui = engine::ui;
 using engine::Color;
 using ui::RectTransform;
 
-// over the 3D view and the main scene's labels, below advertisements and the curtain
-constexpr int kBattleSortingOrder = 20;
 const Color kFight = Color::FromHex("#FF8A1F");
 const Color kBack = Color::FromHex("#5B8DEF");
 const Color kRandom = Color::FromHex("#9B6CF0");
@@ -195,7 +194,7 @@ BattleSceneUIController* BuildHud(engine::Transform* canvas) {
 }  // namespace
 
 BattleSceneUI BuildBattleSceneUI() {
-    engine::GameObject* canvas = w::ScreenCanvas("BattleCanvas", kBattleSortingOrder);
+    engine::GameObject* canvas = w::ScreenCanvas("BattleCanvas", platform::SortingOrders::LevelScreens);
     BattleSceneUI built;
     built.choice = BuildChoicePanel(canvas->transform());
     built.hud = BuildHud(canvas->transform());

@@ -5,5 +5,7 @@ class Transform;
 }
 class MenuUI;
 
-// The win and lose screens of the main scene's registry, on its canvas.
+// The end of a battle on the main scene's canvas: the win and lose screens, the league board they
+// share with its next-league card, the new-league pop-up and the item offer, and the reward
+// generator and nickname maker behind them.
 void BuildEndScreens(MenuUI& menu, engine::Transform* canvas);

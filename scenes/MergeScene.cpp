@@ -9,9 +9,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshShapes.h"
+#include "engine/render/ParticleSystem.h"
+#include "foundation/DataHolder.h"
+#include "characters/CharacterGenerator.h"
+#include "characters/MergeCharacterGeneratorRule.h"
+#include "characters/MergeCharacterTemplate.h"
 #include "merge/MergeSceneController.h"
+#include "scenes/LeagueBadge.h"
 #include "scenes/MergeBarrel.h"
 #include "scenes/MergeScenePieces.h"
+#include "scenes/MergeScenePodium.h"
+#include "scenes/MergeSceneUI.h"
 #include "scenes/MergeShelves.h"
 #include "scenes/MergeTabs.h"
 #include "scenes/MythicUpgradeScene.h"
@@ -64,6 +72,43 @@ void BuildEnvironment() {
     sun->AddComponent<engine::Light>();
 }
 
+// The creation presentation on the stage at the barrel's place: the character grows over the
+// barrel's mouth, then the podium lifts it.
+CharacterPreviewController* BuildPreview(const glm::vec3& barrel, PodiumStage* stage) {
+    engine::GameObject* root = engine::GameObject::Create("CharacterPreview");
+    auto* preview = root->AddComponent<CharacterPreviewController>();
+    engine::GameObject* stand = engine::GameObject::Create("MergeCharacterPos", root->transform());
+    stand->transform()->SetPosition(barrel + glm::vec3(0.0f, 1.3f, 0.0f));
+    stand->transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
+    preview->mergeCharacterPos = stand->transform();
+    engine::GameObject* stagePos = engine::GameObject::Create("BarrelMovePos", root->transform());
+    stagePos->transform()->SetPosition(barrel);
+    preview->barrelMovePos = stagePos->transform();
+    preview->mergeCharacterPrefab = [](engine::Transform* parent) { return CreateMergeCharacter<MergeCharacter>("Character", parent)->gameObject(); };
+    preview->stage = stage;
+    preview->barrelMoveTime = 0.6f;
+    preview->scaleTime = 0.6f;
+    preview->tornadoShowTime = 2.0f;
+    preview->characterRotateSpeed = 40.0f;
+    // a burst of the rarity's colour round the podium's foot once the character stands on it
+    const RarityData& rarities = DataHolder::Instance()->rarityData;
+    for (int i = 0; i < RarityData::RarityCount; ++i) {
+        const auto rarity = static_cast<RarityData::RarityEnum>(i);
+        engine::GameObject* go = engine::GameObject::Create("Spawned" + RarityName(rarity), stage->podium->transform());
+        go->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+        auto* burst = go->AddComponent<engine::ParticleSystem>();
+        burst->startColor = rarities.GetRarity(rarity).color;
+        burst->startSpeed = 2.0f + 0.4f * static_cast<float>(i);
+        burst->startSize = 0.12f;
+        burst->startLifetime = 0.9f;
+        burst->gravityModifier = 0.3f;
+        burst->shapeAngle = 40.0f;
+        burst->bursts = {engine::ParticleSystem::Burst{0.0f, 20 + 8 * i}};
+        burst->playOnAwake = false;
+        preview->onSpawnedParticles[rarity].emplace_back(burst);
+    }
+    return preview;
+}
 }  // namespace
 
 void BuildMergeScene(engine::Scene&) {
@@ -74,7 +119,13 @@ void BuildMergeScene(engine::Scene&) {
         camera->transform()->LookAt(kCameraLooksAt);
     }
     BuildEnvironment();
-    MergeBarrel::Parts barrel = MergeBarrel::Build(kBarrel);
+    MergeSceneUI::Parts screen = MergeSceneUI::Build();
+    MergeBarrel::Parts barrel = MergeBarrel::Build(kBarrel, std::move(screen.pictureSlots), std::move(screen.picture));
+
+    // the merge rule and the creator that drives it
+    engine::GameObject* generator = engine::GameObject::Create("CharacterGenerator");
+    generator->AddComponent<MergeCharacterGeneratorRule>();
+    generator->AddComponent<CharacterGenerator>();
 
     const auto settings = ShelfSettings();
     const MergeShelves::Places shelf{kShelf, kShelfHidden, barrel.mouth};
@@ -83,6 +134,10 @@ void BuildMergeScene(engine::Scene&) {
     controller->charactersInventory = MergeShelves::BuildCharactersShelf(settings, shelf);
     controller->mythicCharactersInventory = MergeShelves::BuildMythicShelf(settings, shelf);
     controller->changeInventory = BuildShelfSwitch(kTabs, kTabsHidden);
-    controller->barrelRayCatcher = barrel.rayCatcher;
-    MythicUpgradeScene::Build(*controller, {kBarrel, kShelf, barrel.body, barrel.rayCatcher});
+    controller->selectedObject = barrel.holder;
+    controller->inventoryChangeTime = 0.5f;
+    PodiumStage* stage = MergeScenePodium::Build(kBarrel);
+    controller->characterPreview = BuildPreview(kBarrel, stage);
+    LeagueScreenConteroller* leagueBadge = BuildLeagueBadge();
+    MythicUpgradeScene::Build(*controller, {kShelf, stage, barrel.holder, leagueBadge});
 }

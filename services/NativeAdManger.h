@@ -94,6 +94,9 @@ public:
     void OnCloseGame();
     void OnCloseExit();
     void OpenGM();
+    // A level starts at full speed; one that loads under the open exit dialog stays paused and
+    // resumes at full speed when the dialog closes.
+    static void StartLevelTime();
 
 protected:
     void Awake() override;

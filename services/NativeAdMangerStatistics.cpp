@@ -117,6 +117,15 @@ void NativeAdManger::OnCloseExit() {
     CloseNativeAd();
 }
 
+void NativeAdManger::StartLevelTime() {
+    NativeAdManger* ads = IsInstantiated() ? Instance() : nullptr;
+    if (ads && ads->exitPanel && ads->exitPanel->activeSelf()) {
+        ads->m_timeScale = 1.0f;
+        return;
+    }
+    engine::Time::SetTimeScale(1.0f);
+}
+
 void NativeAdManger::OnCloseGame() {
     if (platform::PublisherSdk* sdk = platform::Publisher()) sdk->ExitApplication();
 }

@@ -1,6 +1,7 @@
 #include "engine/input/ScreenTarget.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -21,9 +22,13 @@ bool MatchesPath(const GameObject& object, const std::vector<std::string>& path)
     return true;
 }
 
-// The world box a touch aims at: the drawn meshes of the object and its active children.
+// The world box a touch aims at: the colliders of the object and its active children, which are
+// what a touch meets; else their drawn meshes.
 Bounds TouchBounds(const GameObject& object) {
     Bounds bounds;
+    for (Collider* collider : object.GetComponentsInChildren<Collider>())
+        if (collider->enabled()) bounds.Encapsulate(collider->bounds());
+    if (!bounds.empty) return bounds;
     for (const MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>())
         if (renderer->enabled()) bounds.Encapsulate(renderer->worldBounds());
     return bounds;

@@ -7,8 +7,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/GameC.h"
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SceneFaderContoller.h"
+#include "merge/MergeSceneController.h"
 #include "services/NativeAdManger.h"
 
 namespace {
@@ -120,5 +122,31 @@ TEST_P(BackKeyDuringLoading, TheExitDialogIsTopmostAndStayingGoesOnToTheMergeLev
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, BackKeyDuringLoading, ::testing::Range(0, kShards));
+
+// A level that loads while the exit dialog is open starts paused under it, and staying resumes it.
+TEST(BackKeyDuringALevelChange, TheLevelLoadedUnderTheDialogStaysPausedUntilStay) {
+    FirstRun run;
+    ASSERT_TRUE(run.ok());
+    ASSERT_TRUE(run.RunToTheMergeLevel());
+    run.input().QueueKeyDown(engine::KeyCode::Escape);
+    run.Step();
+    run.input().QueueKeyUp(engine::KeyCode::Escape);
+    NativeAdManger* ads = NativeAdManger::Instance();
+    ASSERT_TRUE(ads->exitPanel->activeSelf());
+    // the closed curtain's call, as when a change was already behind it as the key went down
+    const auto* before = engine::FindObjectOfType<MergeSceneController>();
+    GameC::Instance()->InvokeOnStartLevelLoading();
+    const auto reloaded = [&] {
+        const auto* now = engine::FindObjectOfType<MergeSceneController>();
+        return now && now != before;
+    };
+    for (int i = 0; i < 60 * 20 && !reloaded(); ++i) run.Step();
+    ASSERT_TRUE(reloaded());
+    run.Step();
+    ASSERT_TRUE(ads->exitPanel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    run.Tap(*ads->exitPanel->transform()->Find("Box/OnCloseExit")->gameObject());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
 
 }  // namespace

@@ -7,94 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameSession.h"
-#include "battle/BattleLevelController.h"
 #include "battle/CharacterChoiceUIController.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/store/MemoryStore.h"
-#include "foundation/GameC.h"
-#include "foundation/MenuUI.h"
-#include "foundation/SaveLoadSystem.h"
-#include "progression/LoseUI.h"
-#include "progression/WinUI.h"
-#include "support/NamedTaps.h"
-#include "support/StoredCollection.h"
-#include "unit/platform/TempFolder.h"
+#include "support/BattleRoadFixture.h"
 
 namespace {
 
 using testsupport::kFourCharacters;
+using testsupport::StrongCollection;
+using BattleOutcome = testsupport::BattleOutcome;
 
-struct BattleOutcome {
-    bool won = false;
-    nlohmann::json store;
-    std::vector<std::string> analytics, statistics;
-};
-
-class BattleRoad : public ::testing::Test {
-protected:
-    testsupport::TempFolder save;
-    std::unique_ptr<GameSession> session;
-
-    void Boot(std::uint32_t seed, bool tutorialDone, const char* collection = kFourCharacters) {
-        auto store = std::make_unique<engine::MemoryStore>();
-        store->SetString("CharactersData", collection);
-        if (tutorialDone) store->SetString("FTUEData", R"({"isMainTutorialEnd":{"value":true}})");
-        GameOptions options;
-        options.headless = true;
-        options.seed = seed;
-        options.saveDir = save.path();
-        session = std::make_unique<GameSession>(options, std::move(store));
-        ASSERT_EQ(session->Start(), "");
-        ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "Merge" && !GameC::Instance()->levelChangeUnderWay(); }));
-    }
-    std::string ActiveScene() {
-        engine::Scene* scene = session->engine().scenes().GetActiveScene();
-        return scene ? scene->name() : "";
-    }
-    bool RunUntil(const std::function<bool()>& condition, double seconds = 30.0) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !condition(); ++i) session->Step();
-        return condition();
-    }
-    // The battle button of the merge scene, until then the level change it makes.
-    void EnterBattle() { GameC::Instance()->LoadLevel(LevelsController::LevelKeyData::BattleLevel); }
-
-    // From the merge level through the army choice and the fight to the end screen.
-    BattleOutcome PlayBattle(bool randomArmy) {
-        testsupport::NamedTaps taps(*session);
-        EnterBattle();
-        EXPECT_TRUE(taps.Await("card:2")) << "the cards are dealt";
-        if (randomArmy) {
-            EXPECT_TRUE(taps.AwaitAndTap("randomButton"));
-        } else {
-            for (const char* card : {"card:0", "card:1", "card:2"}) EXPECT_TRUE(taps.Tap(card)) << card;
-        }
-        EXPECT_TRUE(taps.AwaitAndTap("startBattleButton")) << "the fight button shows once the army is full";
-        RunUntil([] { return false; }, 0.2);
-        // the stand models in the pause list are gone now; freezing skips them
-        BattleLevelController* battle = BattleLevelController::Instance();
-        int gone = 0;
-        for (const auto& object : battle->pauseObjects) gone += object ? 0 : 1;
-        EXPECT_GT(gone, 0);
-        battle->PauseOn();
-        battle->PauseOff();
-        BattleOutcome outcome;
-        MenuUI* menu = MenuUI::Instance();
-        const auto ended = [&] {
-            return (menu->winUI && menu->winUI->content->activeSelf()) || (menu->loseUI && menu->loseUI->content->activeSelf());
-        };
-        EXPECT_TRUE(RunUntil(ended, 240.0)) << "the battle never ended";
-        outcome.won = menu->winUI->content->activeSelf();
-        session->Flush();
-        outcome.store = nlohmann::json::parse(session->store().DumpJson());
-        outcome.analytics = save.Lines("analytics.jsonl");
-        outcome.statistics = save.Lines("statistics.jsonl");
-        return outcome;
-    }
-    static nlohmann::json Record(const nlohmann::json& store, const std::string& key) {
-        return nlohmann::json::parse(store.at(key).get<std::string>());
-    }
-};
+class BattleRoad : public testsupport::BattleRoadTest {};
 
 TEST_F(BattleRoad, TheFirstBattleIsChosenFoughtCountedSavedAndReported) {
     Boot(21, false);
@@ -119,15 +41,6 @@ TEST_F(BattleRoad, TheFirstBattleIsChosenFoughtCountedSavedAndReported) {
     for (const std::string& line : outcome.statistics)
         if (line.find("\"1\"") != std::string::npos) levelStats.push_back(line);
     EXPECT_GE(levelStats.size(), 2u) << "the start and the result carry the same level number";
-}
-
-// strong added damage keeps the two battles short
-std::string StrongCollection() {
-    const std::string added = "\"addStatsData\":{\"damage\":150.0},";
-    std::string collection = kFourCharacters;
-    for (std::size_t at = 0; (at = collection.find("\"characterName\"", at)) != std::string::npos; at += added.size() + 1)
-        collection.insert(at, added);
-    return collection;
 }
 
 TEST_F(BattleRoad, ARandomArmyAgainstTheWeakenedEnemyRepeatsExactlyWithItsSeed) {
@@ -175,7 +88,8 @@ TEST_F(BattleRoad, TheFightButtonWaitsForTheEnemyAndASecondRandomPressIsIgnored)
     RunUntil([] { return false; }, 1.5);
     EXPECT_EQ(choice->selectedPlayerArmy.size(), 3u);
     EXPECT_TRUE(choice->isRandomSelect);
-    ASSERT_TRUE(taps.Tap("card:3"));  // a manual tap after a random army makes it a manual one
+    // a manual tap after a random army makes it a manual one
+    ASSERT_TRUE(taps.Tap(choice->selectedPlayerArmyPrefabs.front()->gameObject()->name()));
     EXPECT_FALSE(choice->isRandomSelect);
 }
 

@@ -83,6 +83,12 @@ protected:
     }
 };
 
+// Opens a panel by its button, types into its box and presses its button.
+std::string TypeAndPress(const std::string& opener, const std::string& box, const std::string& typed, const std::string& button) {
+    return "1 await " + opener + " 1200\n+0 tap " + opener + "\n+1 await " + box + "\n+0 tap " + box + "\n+0 text \"" + typed +
+           "\"\n+2 tap " + button + "\n";
+}
+
 std::string Taps(int count, int framesBetween, const std::string& name = "MultiTap5Button") {
     std::string lines;
     for (int i = 0; i < count; ++i) lines += "+" + std::to_string(framesBetween) + " tap " + name + "\n";
@@ -123,13 +129,7 @@ struct TypedLevel {
 class LevelConsole : public DeveloperTools, public ::testing::WithParamInterface<TypedLevel> {};
 
 TEST_P(LevelConsole, AWholeNumberBecomesTheShownLevelAndClosesThePanel) {
-    Start(std::string("1 await OpenConsole 1200\n"
-                      "+0 tap OpenConsole\n"
-                      "+1 await levelInputField\n"
-                      "+0 tap levelInputField\n"
-                      "+0 text \"") + GetParam().typed + "\"\n"
-                      "+2 tap LoadLevel\n",
-          true);
+    Start(TypeAndPress("OpenConsole", "levelInputField", GetParam().typed, "LoadLevel"), true);
     PlayScript();
     EXPECT_EQ(SLS::Data().GameData.Level.Value(), GetParam().level);
     EXPECT_EQ(Active("qaPanel"), GetParam().panelOpen);
@@ -261,13 +261,7 @@ class DeveloperPanel : public DeveloperTools, public ::testing::WithParamInterfa
 // The facade's entry opens the panel with the push advertisement closed; a level above 1 becomes
 // the next ordinary fight, a smaller one is refused with the toast, other text does nothing.
 TEST_P(DeveloperPanel, SkipsToTheTypedLevelOrSaysWhy) {
-    Start(std::string("1 await OpenGM 1200\n"
-                      "+0 tap OpenGM\n"
-                      "+1 await level\n"
-                      "+0 tap level\n"
-                      "+0 text \"") + GetParam().typed + "\"\n"
-                      "+2 tap SkipLevel\n",
-          true);
+    Start(TypeAndPress("OpenGM", "level", GetParam().typed, "SkipLevel"), true);
     PlayScript();
     NativeAdManger* ads = NativeAdManger::Instance();
     EXPECT_EQ(GlobalDate::Level(), GetParam().counter);

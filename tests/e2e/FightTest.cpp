@@ -57,15 +57,23 @@ TEST(Fight, ThreeAgainstThreeWalkStrikeDieAndTheSurvivorsStop) {
     for (const auto& dead : losers) {
         ASSERT_TRUE(dead->isDeath);
         EXPECT_LE(dead->damagable->hp, 0.0f);
-        // a ragdoll: the animation has let go of the body
+        // a ragdoll: the animation has let go of the body, whose limbs fall as bodies of their own
         const auto* body = dead->ragdollController->bodyRagdollController.Get();
         ASSERT_NE(body, nullptr);
         EXPECT_FALSE(body->animator->enabled());
+        ASSERT_GE(body->rigidbodies.size(), 3u) << "a trunk and two hands at least";
+        for (const auto& limb : body->rigidbodies) {
+            EXPECT_FALSE(limb->isKinematic());
+            EXPECT_TRUE(limb->useGravity());
+            EXPECT_GT(limb->transform()->position().y, -1.0f) << "the floor holds the corpse";
+        }
     }
     std::vector<glm::vec3> standing;
     for (const auto& survivor : winners)
         if (!survivor->isDeath) {
             EXPECT_FALSE(survivor->movable->agent->isActiveAndEnabled()) << "a survivor keeps walking";
+            for (const auto& limb : survivor->ragdollController->bodyRagdollController->rigidbodies)
+                EXPECT_TRUE(limb->isKinematic()) << "the living are animated, not simulated";
             standing.push_back(survivor->transform()->position());
         }
     ASSERT_FALSE(standing.empty());

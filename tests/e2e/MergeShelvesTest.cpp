@@ -62,17 +62,24 @@ TEST_F(MergeShelves, ASwipeMovesTheRowAndItSnapsToACell) {
     EXPECT_TRUE(onACell) << "the row rests at " << x;
 }
 
-TEST_F(MergeShelves, ATapJumpsTheModelToTheBarrelsPlaceAndItComesHome) {
+TEST_F(MergeShelves, ATapJumpsTheModelIntoTheBarrel) {
     BootToMerge();
     ItemInventoryCell* cell = Merge().itemsInventory->cells.front().Get();
-    engine::Transform* model = cell->ModelTransform();
+    engine::Ref<engine::Transform> model(cell->ModelTransform());
     const glm::vec3 home = model->position();
     Tap("item:101");
     RunSeconds(0.5);
+    ASSERT_TRUE(model);
     EXPECT_GT(model->position().z, home.z + 1.5f) << "half way to the barrel";
     EXPECT_GT(model->position().y, home.y + 0.5f) << "in the air";
-    RunSeconds(1.0);
-    EXPECT_LT(glm::distance(model->position(), home), 0.01f) << "until the barrel takes it, it comes back";
+    RunSeconds(1.5);
+    SelectedObjectHolder& barrel = *Merge().selectedObject;
+    ASSERT_EQ(barrel.selectedItems.size(), 1u);
+    EXPECT_EQ(barrel.selectedItems.front()->transform(), model.Get());
+    EXPECT_TRUE(model->IsChildOf(barrel.barrel->transform())) << "it is in the barrel";
+    EXPECT_EQ(cell->count, 2);
+    ASSERT_TRUE(cell->ModelTransform()) << "the cell shows the next one";
+    EXPECT_NE(cell->ModelTransform(), model.Get());
 }
 
 TEST_F(MergeShelves, AVerticalDragCarriesTheModelAndAReleaseAwayBringsItBack) {
@@ -143,8 +150,11 @@ TEST_F(MergeShelves, AWatchedAdvertisementRefillsAnEmptyCell) {
     Tap(ScreenOf(again->gameObject()->name()));
     items.SetupItemsInventory();
     RunSeconds(2.0);
-    for (const auto& entry : items.items)
-        if (entry.item->uniqueItemIdentificator == 104) EXPECT_EQ(entry.count, 0) << "no reward reaches a cell that is gone";
+    for (const auto& entry : items.items) {
+        if (entry.item->uniqueItemIdentificator == 104) {
+            EXPECT_EQ(entry.count, 0) << "no reward reaches a cell that is gone";
+        }
+    }
 }
 
 TEST_F(MergeShelves, TheShelfSwitchIsHiddenUntilTheFirstBattleHasEnded) {

@@ -16,8 +16,19 @@ class NamedTaps {
 public:
     explicit NamedTaps(GameSession& game) : game_(game) {}
 
-    // The active object of that name, or nullptr.
-    static engine::GameObject* Find(const std::string& name) { return engine::GameObject::Find(name); }
+    // The active object of that name, or of a path "Screen/button" (each name an ancestor of the
+    // next), or nullptr.
+    static engine::GameObject* Find(const std::string& path) {
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos) return engine::GameObject::Find(path);
+        const std::string name = path.substr(slash + 1), above = path.substr(0, slash);
+        for (engine::GameObject* go : engine::Engine::Current().objects()) {
+            if (!go->IsAlive() || !go->activeInHierarchy() || go->name() != name) continue;
+            engine::GameObject* ancestor = Find(above);
+            if (ancestor && go->transform()->IsChildOf(ancestor->transform())) return go;
+        }
+        return nullptr;
+    }
     // Shown, taking taps (a button that is interactable) and on top where a finger would touch it.
     static bool Ready(const std::string& name) {
         engine::GameObject* go = Find(name);

@@ -68,12 +68,31 @@ TEST_F(MergeGenerator, RollUsesTheShownTableOnceThenComputesAfresh) {
     for (int i = 0; i < RarityData::RarityCount; ++i) rule.lastChance.Set(static_cast<RarityEnum>(i), i == 3 ? 100.0f : 0.0f);
     rule.isGeneratedChance = true;
     const std::vector<const InventoryItemData*> items = {item(0), item(1), item(2)};
+    rule.lastChanceInputs = {items, {}};
     Seed(5);
     EXPECT_EQ(rule.GetRarity(items, {}).rarity, RarityEnum::Epic);
     EXPECT_FALSE(rule.isGeneratedChance);
     const RarityEnum fresh = rule.GetRarity(items, {}).rarity;  // items only: Common or Uncommon
     EXPECT_TRUE(fresh == RarityEnum::Common || fresh == RarityEnum::Uncommon);
     EXPECT_TRUE(rule.isGeneratedChance);
+}
+
+// A table shown for one barrel is not rolled for another: the second caller gets its own.
+TEST_F(MergeGenerator, ATableShownForOtherContentsIsComputedAfresh) {
+    const MergeCharacterData mystical = Character(assets, RarityEnum::Mystical, 0, 1, 2);
+    const std::vector<const InventoryItemData*> items = {item(0), item(1), item(2)};
+    for (int seed = 0; seed < 20; ++seed) {
+        Seed(seed);
+        rule.GetDropChance(items, {});  // items only: Common or Uncommon
+        const RarityEnum rolled = rule.GetRarity({}, {&mystical, &mystical, &mystical}).rarity;
+        EXPECT_GE(static_cast<int>(rolled), static_cast<int>(RarityEnum::Legendary)) << "seed " << seed;
+    }
+    // the same contents again (copies of the records) still roll the table shown
+    for (int i = 0; i < RarityData::RarityCount; ++i) rule.lastChance.Set(static_cast<RarityEnum>(i), i == 2 ? 100.0f : 0.0f);
+    const MergeCharacterData copy = mystical;
+    rule.lastChanceInputs = {items, {{mystical.mainType, mystical.weaponType, mystical.textureType, RarityEnum::Mystical}}};
+    rule.isGeneratedChance = true;
+    EXPECT_EQ(rule.GetRarity(items, {&copy}).rarity, RarityEnum::Rare);
 }
 
 TEST_F(MergeGenerator, RollDrawsCeilingTickets) {

@@ -108,16 +108,16 @@ TEST(RewardLottery, TicketsPerUnlockedRowNewestFirst) {
     }
 }
 
-TEST(RewardLottery, LossClampKeepsOnePointAboveTheThreshold) {
+TEST(RewardLottery, LossClampKeepsOnePointAboveTheThresholdAndNeverAddsPoints) {
     struct Case {
         int points, threshold, stored, expected;
     };
     const Case cases[] = {
         {-3, 100, 130, -3},  // well above the threshold
         {-4, 100, 101, 0},   // one point above: nothing to lose
-        {-4, 100, 100, 1},   // exactly at the threshold: one point more
+        {-4, 100, 100, 0},   // exactly at the threshold: nothing lost, nothing added
         {-9, 100, 105, -4},  // stops one point above
-        {-2, 100, 98, 3},    // below the league's threshold, the floor is tested first
+        {-2, 100, 98, 0},    // below the league's threshold (a stale league): still nothing added
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RewardGenerator::ClampLoss(c.points, c.threshold, c.stored), c.expected)
@@ -232,6 +232,18 @@ TEST_F(RewardGeneratorScene, TheLeaguesOwnUnopenedItemsComeAfterTheDrawnOnes) {
     }
 }
 
+TEST_F(RewardGeneratorScene, AWinThatJumpsOverALeagueGetsThatLeaguesItemToo) {
+    engine::Random::InitState(8);
+    league->curLeagueValueEnum = LeagueEnum::Gold1;
+    Inventory().openedItems.clear();
+    const std::vector<int> ids = Ids(generator->GenerateItemsReward(-1, LeagueEnum::Bronze2));
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{5, 6})) << "Silver1's Toaster and Gold1's Eggplant";
+    Inventory().openedItems = {5};
+    const std::vector<int> again = Ids(generator->GenerateItemsReward(-1, LeagueEnum::Bronze2));
+    EXPECT_EQ(again.back(), 6) << "the opened Toaster is not given again as a league item";
+}
+
 TEST_F(RewardGeneratorScene, RepeatsRaiseTheCountAndAreListedOnceAsLastAdded) {
     assets.rewardDropTable.dropTable = {{ItemType::Zebra, LeagueEnum::Bronze1}};
     Inventory().itemsInInventory = {{1, 3}};
@@ -287,7 +299,7 @@ TEST_F(RewardGeneratorScene, LeaguePointsPerDrawnValue) {
         {"loss without a coefficient takes the draw", false, 130, 0.0f, {{5, -5}, {6, -6}, {7, -7}, {8, -8}, {9, -9}}},
         {"loss near the threshold stops one above", false, 106, 0.0f, {{5, -5}, {6, -5}, {7, -5}, {8, -5}, {9, -5}}},
         {"loss one above the threshold", false, 101, 0.5f, {{5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}},
-        {"loss exactly at the threshold", false, 100, 0.5f, {{5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}},
+        {"loss exactly at the threshold: a loss never adds points", false, 100, 0.5f, {{5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}},
     };
     league->curLeagueValueEnum = LeagueEnum::Silver1;
     Points().isEndLeagueTutorial.SetValue(true);

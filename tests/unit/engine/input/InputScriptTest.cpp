@@ -75,19 +75,23 @@ TEST(InputScript, ReadsNamedTargetsRelativeFramesAndDefaults) {
 
 // Typed text keeps its spaces and Chinese characters; \" and \\ stand for a quote and a backslash.
 TEST(InputScript, ReadsTypedTextBetweenQuotes) {
-    const auto parsed = ParseInputScript(
-        "10 text \"12\"\n"
-        "+1   text   \" a  b \"  \n"
-        "+1 text \"关卡 #3\"\n"
-        "+1 text \"say \\\"hi\\\" \\\\ done\"\n");
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    const auto& a = parsed.script.lines;
-    ASSERT_EQ(a.size(), 4u);
-    EXPECT_EQ(a[0].verb, Verb::Text);
-    EXPECT_EQ(a[0].typed, "12");
-    EXPECT_EQ(a[1].typed, " a  b ");
-    EXPECT_EQ(a[2].typed, "关卡 #3");
-    EXPECT_EQ(a[3].typed, "say \"hi\" \\ done");
+    struct Case {
+        const char* line;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {R"(10 text "12")", "12"},
+        {R"(10   text   " a  b "  )", " a  b "},
+        {R"(10 text "关卡 #3")", "关卡 #3"},
+        {R"(10 text "say \"hi\" \\ done")", R"(say "hi" \ done)"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseInputScript(c.line);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        ASSERT_EQ(parsed.script.lines.size(), 1u);
+        EXPECT_EQ(parsed.script.lines[0].verb, Verb::Text);
+        EXPECT_EQ(parsed.script.lines[0].typed, c.typed) << c.line;
+    }
 }
 
 TEST(InputScript, EmptyTextIsAnEmptyScript) {

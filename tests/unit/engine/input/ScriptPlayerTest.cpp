@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScreenTarget.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -158,6 +159,21 @@ TEST_F(ScriptPlayerTest, AWorldObjectIsFoundWhereTheCameraShowsIt) {
     WorldBox("Hidden", {0, 0, 10})->SetLayer(5);
     engine::Camera::main()->cullingMask = 1;
     EXPECT_EQ(engine::FindScreenTarget("Hidden").outcome, ScreenTarget::Outcome::OffScreen);
+}
+
+// A touch aims at what it meets: the object's collider, not the middle of everything it draws.
+TEST_F(ScriptPlayerTest, AWorldObjectWithAColliderIsTouchedAtTheCollidersMiddle) {
+    engine::GameObject* cell = WorldBox("Cell", {0, 0, 10});
+    cell->transform()->SetLocalScale({4.0f, 1.0f, 1.0f});  // a wide board drawn round a small cell
+    engine::GameObject* catcher = engine::GameObject::Create("Catcher", cell->transform());
+    catcher->transform()->SetLocalPosition({0.25f, 0.0f, 0.0f});
+    catcher->AddComponent<engine::BoxCollider>()->size = {0.1f, 1.0f, 1.0f};
+    const engine::Camera* camera = engine::Camera::main();
+    const ScreenTarget target = engine::FindScreenTarget("Cell");
+    ASSERT_EQ(target.outcome, ScreenTarget::Outcome::OnScreen);
+    const glm::vec3 expected = camera->WorldToScreenPoint({1.0f, 0.0f, 10.0f});
+    EXPECT_NEAR(target.position.x, expected.x, 0.5f);
+    EXPECT_NEAR(target.position.y, expected.y, 0.5f);
 }
 
 struct FailureCase {

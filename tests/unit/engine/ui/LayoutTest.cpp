@@ -207,8 +207,8 @@ public:
     int asked = 0;
 };
 
-// A list sized by its rows (a wrapping label, two rows of set heights and a counted one) beside an
-// unrelated label. Each frame lays out again only what changed, and gets what a full rebuild gets.
+// A list sized by its rows (a wrapping label, two rows of set heights, a counted one and a row with
+// a group of its own round a label) beside an unrelated label. Each frame lays out again only what changed, and gets what a full rebuild gets.
 class LayoutWhenDirtyTest : public LayoutTest {
 public:
     LayoutWhenDirtyTest() {
@@ -224,6 +224,10 @@ public:
             rows.back()->SetPreferredHeight(height);
         }
         counted = MakeRect("Counted", list)->gameObject()->AddComponent<CountedRow>();
+        RectTransform* nested = MakeRect("Nested", list);
+        nested->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
+        nestedLabel = MakeRect("NestedLabel", nested)->gameObject()->AddComponent<engine::ui::Text>();
+        nestedLabel->text = "short";
         elsewhere = MakeRect("Elsewhere", root())->gameObject()->AddComponent<engine::ui::Text>();
         Frames(1);
     }
@@ -243,6 +247,7 @@ public:
     engine::ui::Text* label = nullptr;
     std::vector<engine::ui::LayoutElement*> rows;
     CountedRow* counted = nullptr;
+    engine::ui::Text* nestedLabel = nullptr;
     engine::ui::Text* elsewhere = nullptr;
 };
 
@@ -257,6 +262,8 @@ TEST_F(LayoutWhenDirtyTest, EachChangeLaysOutAgainAndNothingElseDoes) {
         {"nothing", [](LayoutWhenDirtyTest&) {}, false, false},
         {"a label outside the list", [](LayoutWhenDirtyTest& t) { t.elsewhere->text = "another text"; }, false, false},
         {"a label's text", [](LayoutWhenDirtyTest& t) { t.label->text = "a text long enough to wrap onto a second line and a third"; }, true, true},
+        // the change reaches the list through the row's own group
+        {"a label in a row's own group", [](LayoutWhenDirtyTest& t) { t.nestedLabel->text = "a text long enough to wrap onto a second line and a third"; }, true, true},
         {"a row's height", [](LayoutWhenDirtyTest& t) { t.rows[0]->SetPreferredHeight(90); }, true, true},
         {"a row hidden", [](LayoutWhenDirtyTest& t) { t.rows[1]->gameObject()->SetActive(false); }, true, true},
         {"a row shown again", [](LayoutWhenDirtyTest& t) { t.rows[1]->gameObject()->SetActive(true); }, true, true},
