@@ -174,6 +174,7 @@ engine::Routine ArenaBattleEnemyGenerator::GenerationRoutine() {
             engine::Log::Error("the arena card template has no ArenaChoiceCell");
             co_return;
         }
+        card->SetName("raid:" + std::to_string(i));
         raidCells.emplace_back(cell);
         cell->Setup(armies[i], rewards[i]);
         co_await engine::NextFrame();

@@ -1,6 +1,8 @@
 #include "arena/ArenaChoiceCell.h"
 
+#include "arena/ArenaSelectCharacterPart.h"
 #include "arena/RaidsDataHolder.h"
+#include "engine/core/GameObject.h"
 #include "characters/NameAndFlagGenerator.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
@@ -18,12 +20,17 @@ void ArenaChoiceCell::Start() {
 
 void ArenaChoiceCell::Setup(const std::vector<BattleCharacterData>& army, int reward) {
     raidData.battleCharacterData = army;
+    if (charactersParrent)
+        for (engine::Transform* old : std::vector<engine::Transform*>(charactersParrent->children())) engine::Destroy(old->gameObject());
     raidData.reward = reward;
     allPower = CalculatePower(raidData.battleCharacterData);
     // the card shows the power before the change; the arena battle recomputes with it
     const float coef = RemoteConfigData::Instance()->battleCoefValues.battleEnemyArenaUltaCDCoef;
-    for (BattleCharacterData& record : raidData.battleCharacterData)
+    for (BattleCharacterData& record : raidData.battleCharacterData) {
         record.addStatsData.ultimateCooldown += record.ultimateCooldown * coef;
+        engine::GameObject* portrait = characterCellPrefab ? engine::Instantiate(characterCellPrefab, charactersParrent.Get()) : nullptr;
+        if (auto* part = portrait ? portrait->GetComponent<ArenaSelectCharacterPart>() : nullptr) part->Setup(record);
+    }
     if (powerText) powerText->text = engine::Format("{0}", allPower);
     SetupData();
     if (rewardText) rewardText->text = engine::Format(rewardTextFormat, reward);

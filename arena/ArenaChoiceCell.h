@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "arena/RaidData.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Engine.h"
 
 namespace engine::ui {
 class Button;
@@ -22,6 +21,8 @@ public:
     engine::Ref<engine::ui::Text> rewardText;
     std::string rewardTextFormat = "+{0}";  // {0} = points
     engine::Ref<engine::ui::Button> selectRaidButton;
+    engine::Ref<engine::Transform> charactersParrent;
+    engine::Prefab characterCellPrefab;  // one portrait (ArenaSelectCharacterPart)
     RaidData raidData;
     int allPower = 0;  // the last computed power sum
 

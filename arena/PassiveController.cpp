@@ -1,5 +1,6 @@
 #include "arena/PassiveController.h"
 
+#include "arena/ArenaRewardUI.h"
 #include "arena/PassiveUI.h"
 #include "engine/log/Log.h"
 #include "engine/math/MathUtil.h"
@@ -77,6 +78,7 @@ void PassiveController::OnDestroy() {
 void PassiveController::Start() {
     LoadOrBuildTracks();
     if (PassiveUI* screen = TrackScreen()) screen->Init();
+    if (MenuUI* menu = MenuUI::Instance(); menu && menu->_arenaRewardUI) menu->_arenaRewardUI->Init();
 }
 
 void PassiveController::LoadOrBuildTracks() {
@@ -157,6 +159,8 @@ bool PassiveController::SaveDate(const PassiveUnit& unit) {
     PassiveUnit* cell = FindCell(currentData.RewardUnitCouple, unit);
     if (!cell || cell->isLocked || cell->isClaimed) return false;
     cell->isClaimed = true;
+    MenuUI* menu = MenuUI::Instance();
+    if (menu && menu->_arenaRewardUI) menu->_arenaRewardUI->CellSelectedUpdate(unit.index, unit.innerIndex);
     currentData.Save();
     return true;
 }

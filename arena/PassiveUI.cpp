@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "arena/ArenaSelectUIController.h"
 #include "arena/PassiveController.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -122,6 +123,7 @@ void PassiveUI::DrawCouple(int index, bool firstBuild) {
         SetChildAnchoredAt(cardObject, {side * sideCellOffset, spawnOffset * static_cast<float>(index)});
         auto* card = cardObject->GetComponent<PassiveCell>();
         card->Init(stored[static_cast<std::size_t>(inner)], index, inner, rating < required);
+        CardDrawn(*card);
         (inner == 0 ? couple.leftCell : couple.rightCell) = card;
     }
     if (firstBuild && rating >= required && !couple.leftCell->Data().isClaimed && !couple.rightCell->Data().isClaimed)
@@ -236,6 +238,12 @@ void PassiveUI::Show(int ratingAdds) {
     StartRoutine(ShowRoutine(rating, rating + ratingAdds));
 }
 
+void PassiveUI::ShowWonPoints(int points) {
+    if (!PassiveController::Instance()) return;
+    const int rating = Data().CurrentRating;
+    StartRoutine(ShowRoutine(rating - points, rating));
+}
+
 engine::Routine PassiveUI::ShowRoutine(int fromRating, int toRating) {
     FadeIn();
     // the track reaches past the new rating before any height is measured on it; couples added
@@ -327,7 +335,13 @@ engine::Routine PassiveUI::ScrollLimiter() {
     }
 }
 
+void PassiveUI::MarkOnPanel(bool claimable) const {
+    auto* panel = engine::FindObjectOfType<Raids::ArenaSelectUIController>();
+    if (panel && panel->passiveArrow) panel->passiveArrow->SetActive(claimable);
+}
+
 void PassiveUI::Hide() {
+    MarkOnPanel(CheckDrawState());
     if (!canvasGroup) return;
     engine::DOKill(canvasGroup.Get());
     engine::ui::DOFade(canvasGroup.Get(), 0.0f, 1.0f);

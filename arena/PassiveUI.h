@@ -70,6 +70,9 @@ public:
     void SetRewardText(int value);
     // Fades in, raises the rating by ratingAdds and grows the line to it.
     void Show(int ratingAdds);
+    // Fades in and grows the line to the rating, which holds the won points already (an arena
+    // win keeps them with its win count).
+    void ShowWonPoints(int points);
     void Hide();
     // A claimable card lies below the first locked couple (the arena panel's marker).
     bool CheckDrawState() const;
@@ -99,6 +102,10 @@ protected:
     virtual void ExtendCouples() const;
     // whether a card below the first locked couple counts for the marker
     virtual bool CountsForMarker(const Passive::PassiveCell& card) const;
+    // a card was laid out on the track
+    virtual void CardDrawn(Passive::PassiveCell&) {}
+    // the arena panel's marker for this screen, set when it hides
+    virtual void MarkOnPanel(bool claimable) const;
 
 private:
     void GenerateUI();

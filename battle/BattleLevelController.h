@@ -13,6 +13,7 @@ class CharacterChoiceUIController;
 class StartCharactersSpawner;
 class UltimateUI;
 class IPauseObject;
+class FTUEHelperBattle;
 
 // The ordinary battle of the battle level, from the confirmed army to the end screen: spawns both
 // armies, starts them, freezes the field for ultimates, notices the winner and ends the battle once.
@@ -26,6 +27,7 @@ public:
     engine::Ref<BattleCameraController> cameraController;
     engine::Ref<UltimateUI> ultimateUI;  // the HUD's bar
     engine::Ref<CharacterChoiceUIController> characterChoiceUIController;
+    engine::Ref<FTUEHelperBattle> ftueHelperBattle;  // the tutorial's locator
 
     // the ultimate's tuning
     float megaAttackUpValue = 2.5f;

@@ -136,19 +136,23 @@ void CharacterChoiceUIController::OnDestroy() {
 }
 
 void CharacterChoiceUIController::Setup() {
-    engine::Log::Info("CharacrterSelectStart");
     if (SoundController* sound = SoundController::Instance()) {
         sound->StopAllAmbiantSound();
         sound->PlayAmbiantSound(Sound::CharacterChoiceAmbiant);
     }
     HideImmediatly();
     Show();
-    if (BattleCameraController* camera = BattleCameraController::Instance()) camera->CameraMoveTo(cameraTarget.Get(), 0.1f);
     charactersCount = FightersCount();
-    if (selectFighterText) selectFighterText->text = Title(charactersCount);
-    if (BattleSceneUIController* search = hud ? hud.Get() : BattleSceneUIController::Instance()) search->ShowFindPlayer();
+    PrepareStage();
     StartRoutine(SetupEnemyArmy(MakeEnemyArmy(charactersCount)));
     StartRoutine(SetupPlayerChoiceArmy(PlayerRecords()));
+}
+
+void CharacterChoiceUIController::PrepareStage() {
+    engine::Log::Info("CharacrterSelectStart");
+    if (BattleCameraController* camera = BattleCameraController::Instance()) camera->CameraMoveTo(cameraTarget.Get(), 0.1f);
+    if (selectFighterText) selectFighterText->text = Title(charactersCount);
+    if (BattleSceneUIController* search = hud ? hud.Get() : BattleSceneUIController::Instance()) search->ShowFindPlayer();
     for (int i = 0; i < charactersCount && i < static_cast<int>(playerArmyHolders.size()); ++i) {
         if (!playerArmyHolders[i] || !blackBodyData) continue;
         MergeCharacter* silhouette = MakeModel(playerArmyHolders[i].Get(), *blackBodyData, true);
@@ -226,7 +230,10 @@ engine::Routine CharacterChoiceUIController::SetupPlayerChoiceArmy(Records list)
         std::shared_ptr<engine::RenderTexture> texture = ModelPortrait::Aim(camera);
         engine::Ref<CharacterUIPrefab> cardRef(card);
         co_await engine::NextFrame();
-        if (cardRef) cardRef->Setup(texture, list[i]);
+        if (cardRef) {
+            cardRef->Setup(texture, list[i]);
+            OnCardDealt(*cardRef.Get());
+        }
         ModelPortrait::Release(camera);
         if (model) engine::Destroy(model.Get());
     }
@@ -246,16 +253,19 @@ engine::Routine CharacterChoiceUIController::SetupPlayerChoiceArmy(Records list)
     }
 }
 
+void CharacterChoiceUIController::PrepareEnemy(BattleCharacterData& enemy) {
+    const RemoteConfigData* remote = RemoteConfigData::Instance();
+    WeakenEnemy(enemy, remote ? remote->battleCoefValues.battleEnemyStatsCoef : 0.9f,
+                remote ? remote->battleCoefValues.battleEnemyUltaCDCoef : 5.0f);
+}
+
 engine::Routine CharacterChoiceUIController::SetupEnemyArmy(Records enemyArmy) {
     selectedEnemyArmy = enemyArmy;
-    co_await engine::WaitForSeconds(kSearchTime);
+    if (enemySearchTime > 0.0f) co_await engine::WaitForSeconds(enemySearchTime);
     isFindEnemy = true;
-    const RemoteConfigData* remote = RemoteConfigData::Instance();
-    const float statsCoef = remote ? remote->battleCoefValues.battleEnemyStatsCoef : 0.9f;
-    const float ultaCoef = remote ? remote->battleCoefValues.battleEnemyUltaCDCoef : 5.0f;
     int power = 0;
     for (const auto& record : selectedEnemyArmy) {
-        WeakenEnemy(*record, statsCoef, ultaCoef);
+        PrepareEnemy(*record);
         power += record->power;
     }
     StartRoutine(CountUpText(enemyPowerText, 0, power, "{0}", 0.5f));
@@ -267,7 +277,8 @@ engine::Routine CharacterChoiceUIController::SetupEnemyArmy(Records enemyArmy) {
 
     engine::Camera* camera = ModelPortrait::MakeCamera(transform(), glm::vec3(4995.0f));
     co_await engine::NextFrame();
-    for (const auto& record : selectedEnemyArmy) {
+    for (std::size_t i = 0; i < selectedEnemyArmy.size(); ++i) {
+        const auto record = selectedEnemyArmy[i];
         engine::Ref<engine::GameObject> model = ModelPortrait::PlaceModel(camera, characterBasePrefab, cameraSpawnOffset);
         if (auto* character = model ? model->GetComponent<MergeCharacter>() : nullptr) {
             character->Setup(std::make_shared<MergeCharacterData>(*record));
@@ -275,6 +286,7 @@ engine::Routine CharacterChoiceUIController::SetupEnemyArmy(Records enemyArmy) {
         }
         selectedEnemyArmyTextures.push_back(ModelPortrait::Aim(camera));
         co_await engine::NextFrame();
+        ShowEnemyPortrait(static_cast<int>(i), *record, selectedEnemyArmyTextures.back());
         ModelPortrait::Release(camera);
         if (model) engine::Destroy(model.Get());
     }
@@ -301,35 +313,39 @@ void CharacterChoiceUIController::UiPrefab_OnClick(CharacterUIPrefab* card) {
     CheckToEnableButton();
 }
 
-void CharacterChoiceUIController::SelectedCharacter(CharacterUIPrefab* card) {
-    int index = -1;
+int CharacterChoiceUIController::FreeSlot() const {
     for (int i = 0; i < charactersCount && i < static_cast<int>(playerDisplayArmy.size()); ++i)
-        if (!playerDisplayArmy[i]) {
-            index = i;
-            break;
-        }
+        if (!playerDisplayArmy[i] && playerArmyHolders[i]) return i;
+    return -1;
+}
+
+void CharacterChoiceUIController::SelectedCharacter(CharacterUIPrefab* card) {
+    const int index = FreeSlot();
     if (index < 0) return;
-    engine::Transform* stand = playerArmyHolders[index].Get();
-    if (!stand) return;
     isRandomSelect = false;
     card->Block(true);
     card->baseDataIndex = index;
+    PutOnSlot(index, *card);
+    selectedPlayerArmy.push_back(card->data);
+    selectedPlayerArmyPrefabs.emplace_back(card);
+}
+
+void CharacterChoiceUIController::PutOnSlot(int index, CharacterUIPrefab& card) {
+    engine::Transform* stand = playerArmyHolders[index].Get();
     if (stand->childCount() > 0) {
         engine::Ref<engine::GameObject> silhouette = stand->GetChild(0)->gameObject();
         engine::DOScale(silhouette->transform(), 0.0f, characterScaleTime).SetEase(engine::Ease::OutBack).OnComplete([silhouette] {
             if (silhouette) engine::Destroy(silhouette.Get());
         });
     }
-    MergeCharacter* model = MakeModel(stand, *card->data, false);
+    MergeCharacter* model = MakeModel(stand, *card.data, false);
     if (model) {
         model->transform()->SetLocalScale(glm::vec3(0.1f));
         engine::DOScale(model->transform(), 1.0f, characterScaleTime);
         model->SetAnimations(Animations::Pose);
-        Outline(model, CharacterUIPrefab::RarityColor(*card->data));
+        Outline(model, CharacterUIPrefab::RarityColor(*card.data));
     }
     playerDisplayArmy[index] = model;
-    selectedPlayerArmy.push_back(card->data);
-    selectedPlayerArmyPrefabs.emplace_back(card);
 }
 
 void CharacterChoiceUIController::DeselectedCharacter(CharacterUIPrefab* card) {
@@ -339,6 +355,10 @@ void CharacterChoiceUIController::DeselectedCharacter(CharacterUIPrefab* card) {
     std::erase_if(selectedPlayerArmyPrefabs, [card](const auto& chosen) { return !chosen || chosen.Get() == card; });
     const int index = card->baseDataIndex;
     card->baseDataIndex = -1;
+    TakeOffSlot(index, *card);
+}
+
+void CharacterChoiceUIController::TakeOffSlot(int index, CharacterUIPrefab& card) {
     engine::Ref<MergeCharacter> model = index < static_cast<int>(playerDisplayArmy.size()) ? playerDisplayArmy[index] : nullptr;
     engine::Transform* stand = playerArmyHolders[index].Get();
     if (blackBodyData && stand)
@@ -347,7 +367,7 @@ void CharacterChoiceUIController::DeselectedCharacter(CharacterUIPrefab* card) {
             engine::DOScale(silhouette->transform(), 1.0f, characterScaleTime).SetEase(engine::Ease::OutBack);
         }
     engine::Ref<CharacterChoiceUIController> self(this);
-    engine::Ref<CharacterUIPrefab> cardRef(card);
+    engine::Ref<CharacterUIPrefab> cardRef(&card);
     const auto release = [self, cardRef, model, index] {
         if (cardRef) cardRef->Block(false);
         if (self && index < static_cast<int>(self->playerDisplayArmy.size())) self->playerDisplayArmy[index].reset();
@@ -393,8 +413,11 @@ void CharacterChoiceUIController::OnAllArmySelectEffect() {
 }
 
 void CharacterChoiceUIController::GenerateRandomArmy() {
+    // cards that can never be chosen are never drawn; with too few others there is no army to draw
+    const auto choosable = [](const engine::Ref<CharacterUIPrefab>& card) { return card && !card->isPermanentBlock; };
     // a second press while the first one's picks are still to come would undo them
-    if (randomRunning_ || playerChoiceCharacters.size() < static_cast<std::size_t>(charactersCount)) return;
+    if (randomRunning_ || std::count_if(playerChoiceCharacters.begin(), playerChoiceCharacters.end(), choosable) < charactersCount)
+        return;
     randomRunning_ = true;
     const Cards chosen = selectedPlayerArmyPrefabs;
     for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
@@ -402,7 +425,7 @@ void CharacterChoiceUIController::GenerateRandomArmy() {
     Cards picks;
     while (static_cast<int>(picks.size()) < charactersCount) {
         const auto& card = playerChoiceCharacters[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(playerChoiceCharacters.size())))];
-        const bool taken = std::find(picks.begin(), picks.end(), card) != picks.end() ||
+        const bool taken = !choosable(card) || std::find(picks.begin(), picks.end(), card) != picks.end() ||
                            std::find(selectedPlayerArmyPrefabs.begin(), selectedPlayerArmyPrefabs.end(), card) !=
                                selectedPlayerArmyPrefabs.end();
         if (!taken) picks.push_back(card);
@@ -418,10 +441,22 @@ engine::Routine CharacterChoiceUIController::RandomPicks(Cards picks) {
     randomRunning_ = false;
 }
 
-void CharacterChoiceUIController::Instance_OnFightButtonClick() {
+void CharacterChoiceUIController::ReportFight() {
     AnalyticsHelper::Level_Started(Values(selectedPlayerArmy), Values(selectedEnemyArmy), isRandomSelect);
     GlobalDate::SetLevel(GlobalDate::Level() + 1);
     if (NativeAdManger* ads = NativeAdManger::Instance()) ads->LevelEnterStat(GlobalDate::Level());
+}
+
+void CharacterChoiceUIController::ClearStage() {
+    for (const auto* holders : {&playerArmyHolders, &enemyArmyHolders})
+        for (const auto& stand : *holders)
+            if (stand)
+                for (engine::Transform* model : std::vector<engine::Transform*>(stand->children())) engine::Destroy(model->gameObject());
+    if (vsSprite) vsSprite->gameObject()->SetActive(false);
+}
+
+void CharacterChoiceUIController::Instance_OnFightButtonClick() {
+    ReportFight();
     BattleSceneUIController* buttons = hud ? hud.Get() : BattleSceneUIController::Instance();
     if (buttons && buttons->ultimateUI) buttons->ultimateUI->SetUIPrefabs(selectedPlayerArmyPrefabs);
     if (BattleLevelController* battle = BattleLevelController::Instance()) battle->SetupBattle(selectedPlayerArmy, selectedEnemyArmy);
@@ -431,12 +466,8 @@ void CharacterChoiceUIController::Instance_OnFightButtonClick() {
         if (!self) return;
         self->Hide();
         if (BattleCameraController* camera = BattleCameraController::Instance()) camera->MoveBack(0.1f);
-        for (const auto* holders : {&self->playerArmyHolders, &self->enemyArmyHolders})
-            for (const auto& stand : *holders)
-                if (stand)
-                    for (engine::Transform* model : std::vector<engine::Transform*>(stand->children())) engine::Destroy(model->gameObject());
+        self->ClearStage();
         if (self->blockUIPanel) self->blockUIPanel->SetActive(false);
-        if (self->vsSprite) self->vsSprite->gameObject()->SetActive(false);
     };
     if (isFindEnemy)
         leave();

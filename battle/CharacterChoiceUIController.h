@@ -17,7 +17,7 @@ class BattleSceneUIController;
 // and as many stands as fighters (the smaller of 3 and the characters owned). A tap puts a character
 // on the first free stand or takes it off; after a 3 s opponent search the weakened enemy army is
 // shown; a full army shows the VS sign and the fight button, which hands both armies to the battle.
-// The arena's choice screen overrides the marked steps.
+// The arena's choice screen overrides the marked steps: its slots are portraits, not stands.
 class CharacterChoiceUIController : public engine::Component {
 public:
     using Records = std::vector<std::shared_ptr<BattleCharacterData>>;
@@ -53,6 +53,7 @@ public:
     bool isFindEnemy = false;
     bool isRandomSelect = false;
     bool isFightButtonActive = false;
+    float enemySearchTime = kSearchTime;  // the opponent search before the enemy shows
 
     void Setup();
     void Show();
@@ -67,7 +68,7 @@ public:
     void DeselectedCharacter(CharacterUIPrefab* card);
     // The fight button shows while the army is complete and the enemy is known.
     void CheckToEnableButton();
-    void OnAllArmySelectEffect();
+    virtual void OnAllArmySelectEffect();
 
     // The battle records of the player's saved and barrel characters, with the passive boosts.
     static Records PlayerRecords();
@@ -87,6 +88,23 @@ protected:
     // arena differences
     virtual int FightersCount() const;
     virtual Records MakeEnemyArmy(int count);
+    // before the armies come: camera pose, title, opponent search and silhouettes on the stands
+    virtual void PrepareStage();
+    // the enemy as it is shown: weakened by the remote coefficients
+    virtual void PrepareEnemy(BattleCharacterData& enemy);
+    // one enemy's portrait is drawn (the frame after its camera shot)
+    virtual void ShowEnemyPortrait(int, const BattleCharacterData&, const std::shared_ptr<engine::RenderTexture>&) {}
+    // a card of the grid has its character
+    virtual void OnCardDealt(CharacterUIPrefab&) {}
+    // the first slot free for a chosen character, -1 when none is
+    virtual int FreeSlot() const;
+    virtual void PutOnSlot(int slot, CharacterUIPrefab& card);
+    // takes the character off its slot; the card is unblocked when the slot is free again
+    virtual void TakeOffSlot(int slot, CharacterUIPrefab& card);
+    // the fight's start as the level counts and reports it
+    virtual void ReportFight();
+    // the stage after the fight button: stands emptied, VS sign gone
+    virtual void ClearStage();
 
 private:
     engine::Routine SetupEnemyArmy(Records enemyArmy);

@@ -62,6 +62,7 @@ void CharacterUIPrefab::Block(bool isOn) {
 
 void CharacterUIPrefab::PermanentBlock() {
     Block(true);
+    isPermanentBlock = true;
     if (button) button->interactable = false;
     if (permanentBlock) permanentBlock->gameObject()->SetActive(true);
 }

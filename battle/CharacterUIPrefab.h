@@ -28,6 +28,7 @@ public:
     std::shared_ptr<engine::RenderTexture> texture;
     int baseDataIndex = -1;  // the stand the character stands on
     bool isBlock = false;
+    bool isPermanentBlock = false;  // never chosen (the arena's cards below Epic)
     engine::Event<CharacterUIPrefab*> OnClick;
 
     const std::shared_ptr<BattleCharacterData>& Data() const { return data; }

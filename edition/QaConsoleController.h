@@ -21,8 +21,7 @@ public:
     engine::Ref<engine::Transform> content;
     std::shared_ptr<DataSystem::GameEvent> OnShowUI;  // 1 when the interface shows, 0.01 when hidden
     engine::Ref<engine::ui::Text> text;               // the label of the hide/show button
-    // Hides the tutorial engine's two fingers when the tutorial is skipped. The tutorial engine
-    // sets it where it is built; until then skipping sets the flag and reloads without it.
+    // Hides the tutorial engine's two fingers when the tutorial is skipped (set where the panel is built).
     std::function<void()> hideTutorialFingers;
 
     // button handlers

@@ -191,6 +191,11 @@ std::string CheckPassiveRanges(const PassiveAddDataGeneration& generation) {
     return error.empty() ? error : "passive_add_data_generation.json: " + error;
 }
 
+std::string CheckTutorialParts(const TutorialPartLists& lists) {
+    const std::string error = lists.Check();
+    return error.empty() ? error : "tutorial_parts.json: " + error;
+}
+
 }  // namespace
 
 std::string DataHolderAssets::LoadAssets(const std::string& dataDir) {
@@ -207,6 +212,7 @@ std::string DataHolderAssets::LoadAssets(const std::string& dataDir) {
         LoadJson(dataDir, "name_generation.json", localizationNameGenerationData),
         LoadJson(dataDir, "flags.json", flagImages),
         LoadJson(dataDir, "passive_add_data_generation.json", passiveAddDataGeneration),
+        LoadJson(dataDir, "tutorial_parts.json", tutorialParts),
     };
     for (const std::string& error : loadErrors) {
         if (!error.empty()) return error;
@@ -228,6 +234,7 @@ std::string DataHolderAssets::LoadAssets(const std::string& dataDir) {
         CheckNicknames(nickNamesAsset),
         CheckFlags(flagImages),
         CheckPassiveRanges(passiveAddDataGeneration),
+        CheckTutorialParts(tutorialParts),
     };
     for (const std::string& error : checkErrors) {
         if (!error.empty()) return error;

@@ -1,4 +1,5 @@
 #pragma once
+#include "tutorial/FTUETypes.h"
 #include <string>
 
 #include "arena/PassiveAddDataGeneration.h"
@@ -30,6 +31,7 @@ struct DataHolderAssets {
     std::string nickNamesAsset;
     FlagImagesData flagImages;
     PassiveAddDataGeneration passiveAddDataGeneration;
+    TutorialPartLists tutorialParts;
 
     // Loads every asset from the folder's files and checks what the game relies on.
     // Returns "" when all is well, else one line naming the file and the field.

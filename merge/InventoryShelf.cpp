@@ -397,14 +397,16 @@ glm::vec3 InventoryShelf<CellT>::MoveInventoryToItem(CellT* cell) {
     if (!holder || at == cells.end()) return transform()->position();
     const std::size_t index = static_cast<std::size_t>(at - cells.begin());
     if (index >= cellsSnapPos.size()) return transform()->position();
+    // held during the slide, then as they were (the tutorial may have locked the row)
+    const bool couldMove = isMoveInventory, couldDrop = isDropItemsInInventory;
     isMoveInventory = false;
     isDropItemsInInventory = false;
     engine::DOKill(holder);
     engine::Ref<InventoryShelf> self(this);
-    SlideTo(cellsSnapPos[index], engine::DOMoveX(holder, cellsSnapPos[index], 0.5f).OnComplete([self] {
+    SlideTo(cellsSnapPos[index], engine::DOMoveX(holder, cellsSnapPos[index], 0.5f).OnComplete([self, couldMove, couldDrop] {
         if (!self) return;
-        self->isMoveInventory = true;
-        self->isDropItemsInInventory = true;
+        self->isMoveInventory = couldMove;
+        self->isDropItemsInInventory = couldDrop;
     }));
     return transform()->position();
 }

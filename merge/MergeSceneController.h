@@ -13,6 +13,8 @@
 #include "merge/MythicCharactersInventoryController.h"
 #include "merge/SelectedObjectHolder.h"
 
+class FTUEHelperMerge;
+
 // The merge level's controller: it starts the scene, loads the shelves and the barrel, turns
 // drops released over the barrel into additions to it, holds the barrel's contents from the
 // merge start to the create button, makes and stores the new character and hands it to the
@@ -27,6 +29,7 @@ public:
     engine::Ref<CharacterPreviewController> characterPreview;
     engine::Ref<ChangeInventoryType> changeInventory;
     float inventoryChangeTime = 0.5f;
+    engine::Ref<FTUEHelperMerge> ftueHelperMerge;  // the tutorial's locator
     // run time
     engine::Ref<engine::Camera> camera;
     bool isMythicMode = false;

@@ -13,6 +13,8 @@ constexpr int LoadingPage = 0;
 constexpr int LevelScreens = 5;
 // the main scene's screens and panels
 constexpr int Screens = 10;
+// the tutorial's finger and hint, over the screens they point into
+constexpr int Tutorial = 800;
 // the testers' tools of a developer run, over the screens and under the curtain
 constexpr int DeveloperTools = 900;
 // the level curtain, which covers the game while a level changes

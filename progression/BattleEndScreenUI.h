@@ -71,7 +71,7 @@ public:
     LeagueValuesData::LeagueEnum leagueBefore = LeagueValuesData::LeagueEnum::Bronze1;
 
     // The armies as they started, the player's chosen cards (for their portraits), the enemy's portraits.
-    void SetData(const Army& player, const Cards& cards, const Army& enemy, const Portraits& enemyPortraits);
+    virtual void SetData(const Army& player, const Cards& cards, const Army& enemy, const Portraits& enemyPortraits);
     void Init() override;
     void Show() override;
     void Hide() override;
@@ -90,6 +90,7 @@ protected:
     virtual int ResultPoints();
     // What the info stage's next button starts; the league stage by default.
     virtual void OnNextPart();
+    void LoadMergeLevel();
 
 private:
     engine::Routine InfoStage();
@@ -98,7 +99,6 @@ private:
     void ShowRewardPart();
     void GetNextReward();
     void Leave();
-    void LoadMergeLevel();
     // the stored points after this result (saved together with the first-result flag)
     void StoreLeaguePoints();
     static void Replace(engine::ui::Button* button, std::function<void()> action);

@@ -9,6 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "foundation/DataHolder.h"
 #include "foundation/SaveLoadSystem.h"
@@ -48,7 +49,11 @@ void ItemsOffer::Grant(const std::vector<const InventoryItemData*>& items) {
 }
 
 void ItemsOffer::Start() {
-    for (const auto& card : itemsCard) startCardPositions.push_back(card ? card->position() : glm::vec3(0.0f));
+    // where each card sits in the panel: the panel may not be laid out yet, and it moves when it opens
+    for (const auto& card : itemsCard) {
+        const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(card.Get());
+        startCardPositions.push_back(rect ? glm::vec3(rect->anchoredPosition(), 0.0f) : glm::vec3(0.0f));
+    }
     engine::Ref<ItemsOffer> self(this);
     if (getButton) getButton->onClick.Add([self] {
             if (self) self->OnGetButtonClick();
@@ -69,7 +74,8 @@ void ItemsOffer::Clear() {
     for (std::size_t i = 0; i < itemsCard.size(); ++i)
         if (itemsCard[i]) {
             itemsCard[i]->SetLocalScale(glm::vec3(0.0f));
-            if (i < startCardPositions.size()) itemsCard[i]->SetPosition(startCardPositions[i]);
+            if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(itemsCard[i].Get()); rect && i < startCardPositions.size())
+                rect->SetAnchoredPosition(glm::vec2(startCardPositions[i]));
         }
     for (const auto& name : itemsNames)
         if (name) name->text.clear();

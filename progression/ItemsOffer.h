@@ -27,7 +27,7 @@ public:
     std::vector<engine::Ref<engine::Transform>> itemsCard;
 
     std::vector<const InventoryItemData*> reward;
-    std::vector<glm::vec3> startCardPositions;
+    std::vector<glm::vec3> startCardPositions;  // anchored in the panel
     Action OnHidenEvent;
     std::string adpos;
 

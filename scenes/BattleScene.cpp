@@ -28,6 +28,7 @@
 #include "progression/LocationController.h"
 #include "scenes/BattleSceneUI.h"
 #include "scenes/BattleUnitPrefab.h"
+#include "scenes/TutorialScenes.h"
 
 namespace {
 
@@ -111,14 +112,6 @@ StartCharactersSpawner* AddSpawner() {
     return spawner;
 }
 
-// The model the choice screen shows on its stands and in its portraits.
-engine::GameObject* BuildShownCharacter(engine::Transform* parent) {
-    auto* go = engine::GameObject::Create("ShownCharacter", parent);
-    go->AddComponent<AnimationController>();
-    go->AddComponent<MergeCharacter>()->modelParrent = engine::GameObject::Create("Model", go->transform())->transform();
-    return go;
-}
-
 // A burst of soft particles that clears itself away.
 engine::Prefab Burst(const engine::Color& color, int count, float speed, float size, float angle) {
     return [=](engine::Transform* parent) {
@@ -176,9 +169,9 @@ void AddChoiceStage(CharacterChoiceUIController& choice, engine::Camera* camera)
     }
 }
 
-void AddBattle(StartCharactersSpawner* spawner, BattleCameraController* camera, const BattleSceneUI& ui) {
+void AddBattle(StartCharactersSpawner* spawner, BattleCameraController* camera, const BattleSceneUI& ui, const BattleLevelKinds& kinds) {
     auto* go = engine::GameObject::Create("BattleLevelController");
-    auto* battle = go->AddComponent<BattleLevelController>();
+    BattleLevelController* battle = kinds.controller ? kinds.controller(*go) : go->AddComponent<BattleLevelController>();
     battle->spawner = spawner;
     battle->cameraController = camera;
     battle->ultimateUI = ui.hud->ultimateUI;
@@ -189,6 +182,7 @@ void AddBattle(StartCharactersSpawner* spawner, BattleCameraController* camera, 
     battle->megaAttackLandParticle = {Burst(engine::Color(0.95f, 0.9f, 0.8f, 1.0f), 40, 5.0f, 0.3f, 85.0f)};
     battle->megaAttackTrailParticle = {Burst(gold, 16, 0.5f, 0.25f, 180.0f)};
     battle->megaAttackEnemyParticle = {Burst(engine::Color::FromHex("#FF6A3D"), 26, 4.0f, 0.22f, 70.0f)};
+    if (!kinds.stands) return;
 
     auto* enemies = engine::GameObject::Create("EnemyBattleArmyGenerator");
     enemies->AddComponent<BattleCharacterGeneratorRule>();
@@ -197,12 +191,26 @@ void AddBattle(StartCharactersSpawner* spawner, BattleCameraController* camera, 
 
 }  // namespace
 
-void BuildBattleScene(engine::Scene&) {
+engine::GameObject* BuildShownCharacter(engine::Transform* parent) {
+    auto* go = engine::GameObject::Create("ShownCharacter", parent);
+    go->AddComponent<AnimationController>();
+    go->AddComponent<MergeCharacter>()->modelParrent = engine::GameObject::Create("Model", go->transform())->transform();
+    return go;
+}
+
+BattleSceneUI BuildBattleLevel(const BattleLevelKinds& kinds) {
     AddLocation();
     BattleCameraController* camera = AddCameraRig();
     AddPools();
     StartCharactersSpawner* spawner = AddSpawner();
-    const BattleSceneUI ui = BuildBattleSceneUI();
-    AddChoiceStage(*ui.choice, camera->gameObject()->GetComponentInChildren<engine::Camera>());
-    AddBattle(spawner, camera, ui);
+    const BattleSceneUI ui = BuildBattleSceneUI(kinds.ui);
+    if (kinds.stands)
+        AddChoiceStage(*ui.choice, camera->gameObject()->GetComponentInChildren<engine::Camera>());
+    else
+        ui.choice->characterBasePrefab = BuildShownCharacter;
+    AddBattle(spawner, camera, ui, kinds);
+    AddBattleTutorial();
+    return ui;
 }
+
+void BuildBattleScene(engine::Scene&) { BuildBattleLevel({}); }

@@ -129,10 +129,11 @@ UltimateUI* BuildUltimateBar(engine::Transform* canvas) {
     return ultimate;
 }
 
-CharacterChoiceUIController* BuildChoicePanel(engine::Transform* canvas) {
+CharacterChoiceUIController* BuildChoicePanel(engine::Transform* canvas, const BattleSceneUIKinds& kinds) {
     RectTransform* panel = w::Rect("CharacterChoice", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1040.0f});
     panel->SetPivot({0.5f, 0.0f});
-    auto* choice = panel->gameObject()->AddComponent<CharacterChoiceUIController>();
+    CharacterChoiceUIController* choice = kinds.choice ? kinds.choice(*panel->gameObject())
+                                                       : panel->gameObject()->AddComponent<CharacterChoiceUIController>();
     choice->content = panel;
     w::Panel(panel, ScreenColors::Panel);
     RectTransform* title = w::Rect("Title", panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, 120.0f});
@@ -163,9 +164,9 @@ CharacterChoiceUIController* BuildChoicePanel(engine::Transform* canvas) {
     return choice;
 }
 
-BattleSceneUIController* BuildHud(engine::Transform* canvas) {
+BattleSceneUIController* BuildHud(engine::Transform* canvas, const BattleSceneUIKinds& kinds) {
     RectTransform* root = w::FullRect("BattleSceneUI", canvas);
-    auto* hud = root->gameObject()->AddComponent<BattleSceneUIController>();
+    BattleSceneUIController* hud = kinds.hud ? kinds.hud(*root->gameObject()) : root->gameObject()->AddComponent<BattleSceneUIController>();
     hud->backButton = NamedButton("backButton", root, {0.14f, 0.86f}, {220.0f, 110.0f}, "返回", kBack);
     hud->randomButton = NamedButton("randomButton", root, {0.26f, 0.575f}, {340.0f, 120.0f}, "随机", kRandom);
     hud->startBattleButton = NamedButton("startBattleButton", root, {0.72f, 0.575f}, {420.0f, 130.0f}, "开战!", kFight);
@@ -193,11 +194,11 @@ BattleSceneUIController* BuildHud(engine::Transform* canvas) {
 
 }  // namespace
 
-BattleSceneUI BuildBattleSceneUI() {
+BattleSceneUI BuildBattleSceneUI(const BattleSceneUIKinds& kinds) {
     engine::GameObject* canvas = w::ScreenCanvas("BattleCanvas", platform::SortingOrders::LevelScreens);
     BattleSceneUI built;
-    built.choice = BuildChoicePanel(canvas->transform());
-    built.hud = BuildHud(canvas->transform());
+    built.choice = BuildChoicePanel(canvas->transform(), kinds);
+    built.hud = BuildHud(canvas->transform(), kinds);
     built.hud->ultimateUI = BuildUltimateBar(canvas->transform());
     built.hud->characterChoiceUIController = built.choice;
     built.choice->hud = built.hud;

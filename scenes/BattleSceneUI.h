@@ -1,5 +1,9 @@
 #pragma once
+#include <functional>
 
+namespace engine {
+class GameObject;
+}
 class BattleSceneUIController;
 class CharacterChoiceUIController;
 
@@ -10,4 +14,10 @@ struct BattleSceneUI {
     BattleSceneUIController* hud = nullptr;
     CharacterChoiceUIController* choice = nullptr;
 };
-BattleSceneUI BuildBattleSceneUI();
+// The components the HUD and the choice panel carry: the ordinary ones where unset, the arena's
+// in the arena battle level.
+struct BattleSceneUIKinds {
+    std::function<BattleSceneUIController*(engine::GameObject&)> hud;
+    std::function<CharacterChoiceUIController*(engine::GameObject&)> choice;
+};
+BattleSceneUI BuildBattleSceneUI(const BattleSceneUIKinds& kinds = {});

@@ -22,6 +22,8 @@
 #include "foundation/ScreenColors.h"
 #include "platform/SortingOrders.h"
 #include "services/NativeAdManger.h"
+#include "tutorial/FTUEController.h"
+#include "tutorial/TutorialFinger.h"
 
 namespace {
 
@@ -125,7 +127,12 @@ void AddQaConsole(engine::Transform* canvas) {
     RectTransform* root = w::FullRect("QaConsoleController", canvas);
     auto* controller = root->gameObject()->AddComponent<QaConsoleController>();
     controller->OnShowUI = MenuVisibilityChannel();
-    // hideTutorialFingers stays empty until the tutorial engine is in the main scene to hide its fingers
+    controller->hideTutorialFingers = [] {
+        FTUEController* tutorial = FTUEController::Instance();
+        if (!tutorial) return;
+        if (tutorial->ftueFingerUI) TutorialFinger::HideObject(tutorial->ftueFingerUI->transform());
+        if (tutorial->ftueFingerWorld) TutorialFinger::HideObject(tutorial->ftueFingerWorld->transform());
+    };
 
     RectTransform* content = w::FullRect("QaConsole", root);
     controller->content = content;

@@ -221,7 +221,8 @@ ItemsOffer* BuildOffer(engine::Transform* canvas) {
     offer->bgImage->alpha = 0.0f;
     offer->bgImage->blocksRaycasts = false;
     w::Panel(root, ScreenColors::Backdrop, false);
-    RectTransform* panel = w::Rect("Content", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {960.0f, 1200.0f});
+    // above the native advertisement the offer opens at the bottom of the screen
+    RectTransform* panel = w::Rect("Content", root, {0.5f, 0.6f}, {0.5f, 0.6f}, {960.0f, 1100.0f});
     offer->content = panel->gameObject()->AddComponent<ui::CanvasGroup>();
     offer->content->alpha = 0.0f;
     w::Panel(panel, ScreenColors::Panel);

@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/ArenaBattleScene.h"
 #include "scenes/BattleEnvironmentScenes.h"
 #include "scenes/BattleScene.h"
 #include "scenes/BootScene.h"
@@ -8,18 +9,13 @@
 #include "scenes/MergeScene.h"
 #include "scenes/SceneNames.h"
 
-namespace {
-// Level scenes whose contents come later are empty until then.
-void EmptyScene(engine::Scene&) {}
-}  // namespace
-
 void RegisterGameScenes(engine::SceneManager& scenes) {
     int index = 0;
     scenes.RegisterScene(SceneNames::Boot, index++, BuildBootScene);
     scenes.RegisterScene(SceneNames::Main, index++, BuildMainScene);
     scenes.RegisterScene(SceneNames::Merge, index++, BuildMergeScene);
     scenes.RegisterScene(SceneNames::Battle, index++, BuildBattleScene);
-    scenes.RegisterScene(SceneNames::ArenaBattle, index++, EmptyScene);
+    scenes.RegisterScene(SceneNames::ArenaBattle, index++, BuildArenaBattleScene);
     const engine::SceneBuilder environments[] = {BuildBattleEnvironment1, BuildBattleEnvironment2, BuildBattleEnvironment3,
                                                  BuildBattleEnvironment4, BuildBattleEnvironment5};
     for (int i = 0; i < 5; ++i) scenes.RegisterScene(SceneNames::BattleEnvironment[i], index++, environments[i]);

@@ -2,6 +2,7 @@
 
 #include "arena/PassiveController.h"
 #include "arena/RaidsDataHolder.h"
+#include "progression/RewardGenerator.h"
 #include "edition/DeveloperRun.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "scenes/MainSceneUI.h"
 #include "scenes/SceneCurtain.h"
 #include "scenes/SceneNames.h"
+#include "scenes/TutorialScenes.h"
 #include "services/RemoteConfigHelper.h"
 #include "services/VantrelRemoteConfigHelper.h"
 
@@ -79,6 +81,7 @@ void BuildMainScene(engine::Scene&) {
     // started after the boot, the boot's event system serves this scene too
     engine::ui::UIBuilder::EnsureEventSystem();
     BuildMainSceneUI();
+    BuildTutorialUI();
     if (DeveloperRun::IsOn()) BuildDeveloperToolsUI();
 
     auto* passive = engine::GameObject::Create("PassiveController")->AddComponent<Passive::PassiveController>();
@@ -88,4 +91,5 @@ void BuildMainScene(engine::Scene&) {
     passive->numOfAddGeneration = 10;
     if (!passiveError.empty()) engine::Log::Error(passiveError);
     engine::GameObject::Create("RaidsDataHolder")->AddComponent<RaidsDataHolder>();
+    engine::GameObject::Create("RewardGenerator")->AddComponent<RewardGenerator>();
 }

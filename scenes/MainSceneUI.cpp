@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/ArenaRewardUI.h"
 #include "edition/ButtonTixian.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -17,8 +18,8 @@
 #include "foundation/SettingsUI.h"
 #include "foundation/TutorialController.h"
 #include "foundation/TutorialItem.h"
-#include "arena/PassiveUI.h"
 #include "platform/SortingOrders.h"
+#include "scenes/ArenaEndScreensUI.h"
 #include "scenes/EndScreensUI.h"
 #include "scenes/PassiveScreenUI.h"
 #include "scenes/SettingsScreenUI.h"
@@ -116,6 +117,8 @@ void BuildMainSceneUI() {
     AddTapHints(canvas->transform());
     menu->settingsUI = BuildSettingsScreen(canvas->transform());
     BuildEndScreens(*menu, canvas->transform());
+    BuildArenaEndScreens(*menu, canvas->transform());
     menu->passiveUI = BuildPassiveScreen(canvas->transform());
+    menu->_arenaRewardUI = BuildArenaRewardScreen(canvas->transform());
     AddWithdrawalButton(canvas->transform());
 }

@@ -7,6 +7,7 @@
 #include "characters/MergeCharacterTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -89,6 +90,15 @@ BarrelEffectsController* Body(engine::Transform* root) {
     engine::GameObject* floor = engine::GameObject::Create("Floor", t);
     floor->transform()->SetLocalPosition({0.0f, kWaterLevel - 0.2f, 0.0f});
     floor->AddComponent<engine::BoxCollider>()->size = {kRadius * 1.8f, 0.2f, kRadius * 1.8f};
+
+    // a new character grows out of the barrel's mouth, standing there (its grounding looks for
+    // the ground layer)
+    engine::GameObject* mouth = engine::GameObject::Create("CharacterStand", t);
+    mouth->SetLayer(engine::LayerMask::NameToLayer("Ground"));
+    mouth->transform()->SetLocalPosition({0.0f, kHeight - 0.35f, 0.0f});
+    auto* stand = mouth->AddComponent<engine::BoxCollider>();
+    stand->isTrigger = true;
+    stand->size = {kRadius, 0.04f, kRadius};
 
     // the water: a splash for whatever falls through it
     engine::GameObject* water = MergeScenePieces::GlassModel("Water", MeshShapes::Cylinder(kRadius - 0.1f, 0.05f, 32),

@@ -15,6 +15,7 @@
 #include "characters/MergeCharacterGeneratorRule.h"
 #include "characters/MergeCharacterTemplate.h"
 #include "merge/MergeSceneController.h"
+#include "scenes/ArenaPanelUI.h"
 #include "scenes/LeagueBadge.h"
 #include "scenes/MergeBarrel.h"
 #include "scenes/MergeScenePieces.h"
@@ -23,6 +24,7 @@
 #include "scenes/MergeShelves.h"
 #include "scenes/MergeTabs.h"
 #include "scenes/MythicUpgradeScene.h"
+#include "scenes/TutorialScenes.h"
 
 namespace {
 
@@ -140,4 +142,6 @@ void BuildMergeScene(engine::Scene&) {
     controller->characterPreview = BuildPreview(kBarrel, stage);
     LeagueScreenConteroller* leagueBadge = BuildLeagueBadge();
     MythicUpgradeScene::Build(*controller, {kShelf, stage, barrel.holder, leagueBadge});
+    BuildArenaPanel();
+    AddMergeTutorial(*controller);
 }

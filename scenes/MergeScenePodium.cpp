@@ -1,6 +1,8 @@
 #include "scenes/MergeScenePodium.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleSystem.h"
 #include "scenes/MergeScenePieces.h"
@@ -63,6 +65,13 @@ PodiumStage* Build(const glm::vec3& at) {
                             {0.0f, kPodiumHeight * 0.5f, 0.0f}, podium->transform(), true);
     MergeScenePieces::Model("Ring", MeshShapes::Cylinder(kPodiumRadius + 0.08f, 0.1f, 40), Color::FromHex("#FFC94D"),
                             {0.0f, kPodiumHeight - 0.05f, 0.0f}, podium->transform());
+    // what the presented character stands on (its grounding looks for the ground layer)
+    engine::GameObject* top = engine::GameObject::Create("PodiumTop", podium->transform());
+    top->SetLayer(engine::LayerMask::NameToLayer("Ground"));
+    top->transform()->SetLocalPosition({0.0f, kPodiumHeight - 0.02f, 0.0f});
+    auto* standOn = top->AddComponent<engine::BoxCollider>();
+    standOn->isTrigger = true;
+    standOn->size = {kPodiumRadius * 1.4f, 0.04f, kPodiumRadius * 1.4f};
     stage->podium = podium->transform();
     stage->podiumTargetMove = at + glm::vec3(0.0f, kRaisedTop - kPodiumHeight, 0.0f);
     stage->podiumParticles.emplace_back(Glow(podium->transform()));

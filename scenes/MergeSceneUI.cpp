@@ -113,7 +113,8 @@ engine::GameObject* Picture(engine::Transform* parent) {
 }
 
 RarityUI* RarityPanel(engine::Transform* canvas) {
-    RectTransform* root = w::Placed("RarityUI", canvas, {0.5f, 0.78f}, {900, 420}, {0, 0});
+    // under the stage, clear of the chance bar and the pictures over it
+    RectTransform* root = w::Placed("RarityUI", canvas, {0.5f, 0.47f}, {900, 420}, {0, 0});
     auto* panel = root->gameObject()->AddComponent<RarityUI>();
     RectTransform* content = w::FullRect("Content", root);
     panel->content = content;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/ArenaRewardUI.h"
 #include "arena/MiddleSquare.h"
 #include "arena/PassiveCell.h"
 #include "arena/PassiveUI.h"
@@ -142,10 +143,10 @@ engine::GameObject* MakeBlock(engine::Transform* parent) {
     return root->gameObject();
 }
 
-void AddHeader(RectTransform* screen, PassiveUI* passive) {
+void AddHeader(RectTransform* screen, PassiveUI* passive, const std::string& heading) {
     RectTransform* title = w::Placed("Title", screen, {0.5f, 1.0f}, {520, 120}, {0.0f, -110.0f});
     w::PassThrough(w::Panel(title, kTitlePlate));
-    w::PassThrough(w::Label(w::FullRect("Text", title), "被动加成", w::TextSize::Title));
+    w::PassThrough(w::Label(w::FullRect("Text", title), heading, w::TextSize::Title));
     RectTransform* plate = w::Placed("RewardPlate", screen, {0.5f, 1.0f}, {640, 100}, {0.0f, -240.0f});
     w::PassThrough(w::Panel(plate, ScreenColors::Panel));
     RectTransform* captionRect = w::Rect("RewardText", plate, {0.0f, 0.0f}, {0.62f, 1.0f});
@@ -187,11 +188,13 @@ void AddTrack(RectTransform* screen, PassiveUI* passive) {
     passive->scrollRect = scroll;
 }
 
-}  // namespace
-
-PassiveUI* BuildPassiveScreen(engine::Transform* canvas) {
-    RectTransform* screen = w::FullRect("PassiveUI", canvas);
-    auto* passive = screen->gameObject()->AddComponent<PassiveUI>();
+// A track screen: the header, the scroll view with its track and line, the continue button;
+// hidden until it is opened.
+template <class Screen>
+Screen* BuildTrackScreen(engine::Transform* canvas, const std::string& name, const std::string& heading,
+                         const std::string& continueName) {
+    RectTransform* screen = w::FullRect(name, canvas);
+    auto* passive = screen->gameObject()->AddComponent<Screen>();
     w::Panel(screen, kBackdrop, false);  // stops touches while shown
     auto* group = screen->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     passive->canvasGroup = group;
@@ -203,15 +206,58 @@ PassiveUI* BuildPassiveScreen(engine::Transform* canvas) {
     passive->cellPrefab = MakeCard;
     passive->middleSquarePrefab = MakeBlock;
 
-    AddHeader(screen, passive);
+    AddHeader(screen, passive, heading);
     AddTrack(screen, passive);
-    RectTransform* next = w::Placed("continueButton", screen, {0.5f, 0.0f}, {460, 130}, {0.0f, 125.0f});
+    RectTransform* next = w::Placed(continueName, screen, {0.5f, 0.0f}, {460, 130}, {0.0f, 125.0f});
     passive->continueButton = CardButton(next, kContinue);
     w::PassThrough(w::Label(w::FullRect("Label", next), "继续", w::TextSize::Body));
 
-    // hidden until the arena opens it
     group->alpha = 0.0f;
     group->interactable = false;
     group->blocksRaycasts = false;
     return passive;
+}
+
+engine::ui::Button* PartButton(const std::string& name, RectTransform* parent, float x, const std::string& label, const Color& color) {
+    RectTransform* rect = w::Placed(name, parent, {x, 0.0f}, {340, 130}, {0.0f, 110.0f});
+    engine::ui::Button* button = CardButton(rect, color);
+    w::PassThrough(w::Label(w::FullRect("Label", rect), label, w::TextSize::Body));
+    rect->SetLocalScale(glm::vec3(0.0f));
+    rect->gameObject()->SetActive(false);
+    return button;
+}
+
+// The ladder's item part over its track: the item shown, its count and the new-item label.
+void AddItemPart(RectTransform* screen, ArenaRewardUI* ladder) {
+    RectTransform* part = w::FullRect("RewardPart", screen);
+    ladder->rewardPart = part->gameObject()->AddComponent<engine::ui::CanvasGroup>();
+    w::Panel(part, ScreenColors::Backdrop, false);
+    RectTransform* plate = w::Rect("Plate", part, {0.1f, 0.3f}, {0.9f, 0.7f});
+    w::Panel(plate, ScreenColors::Panel);
+    RectTransform* name = w::Rect("ItemName", plate, {0.0f, 0.55f}, {1.0f, 0.8f});
+    ladder->rewardItemNameText = w::PassThrough(w::Label(name, "", w::TextSize::Title, ScreenColors::DarkText));
+    ladder->rewardItemNameText->alignment = engine::ui::TextAnchor::MiddleCenter;
+    RectTransform* count = w::Rect("Count", plate, {0.0f, 0.35f}, {1.0f, 0.55f});
+    ladder->rewardItemsCountText = w::PassThrough(w::Label(count, "", w::TextSize::Title, kTitlePlate));
+    ladder->rewardItemsCountText->alignment = engine::ui::TextAnchor::MiddleCenter;
+    ladder->rewardItemsCountTextFormat = "x{0}";
+    RectTransform* fresh = w::Placed("NewItem", plate, {0.5f, 1.0f}, {300, 90}, {0.0f, -60.0f});
+    w::PassThrough(w::Panel(fresh, kAdvertisement));
+    ladder->newItemText = w::PassThrough(w::Label(w::FullRect("Text", fresh), "新物品!", w::TextSize::Body));
+    ladder->newItemText->alignment = engine::ui::TextAnchor::MiddleCenter;
+    ladder->claimButton = PartButton("claimButton", plate, 0.5f, "领取", kTitlePlate);
+    ladder->continueRewardButton = PartButton("continueRewardButton", plate, 0.5f, "继续", kContinue);
+    part->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+PassiveUI* BuildPassiveScreen(engine::Transform* canvas) {
+    return BuildTrackScreen<PassiveUI>(canvas, "PassiveUI", "被动加成", "continueButton");
+}
+
+ArenaRewardUI* BuildArenaRewardScreen(engine::Transform* canvas) {
+    auto* ladder = BuildTrackScreen<ArenaRewardUI>(canvas, "ArenaRewardUI", "竞技奖励", "continueLadderButton");
+    AddItemPart(static_cast<RectTransform*>(ladder->transform()), ladder);
+    return ladder;
 }

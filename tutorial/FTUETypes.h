@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -67,13 +68,29 @@ struct TutorialPartSettings {
     // moving finger
     std::vector<engine::Ref<engine::Transform>> repeatMoveTargetList;
     glm::vec3 repeatTargetObjectOffset{0.0f};
+    // the scene objects of an authored target list, by name (kinds None and Select)
+    std::vector<std::string> repeatMoveTargetNames;
+    // the hint's localisation key; empty hides the hint
+    std::string tip;
     // authored values; the scene targets are found at run time
     FIELDS(isUITutorial, tutorialType, tutorialCompleteType, tutorialScene, targetGetType, timeout, targetObjectOffset,
            setInventorySettingAfterTimeout, isEnableInventoryMove, isEnableInventoryDrop, isEnableInventoryTypeChange,
-           repeatTargetObjectOffset)
+           repeatTargetObjectOffset, repeatMoveTargetNames, tip)
 
     bool IsMoveToTargetTutorial() const { return tutorialType == TutorialMoveType::MoveToTarget; }
     bool IsRepeatMoveTutorial() const { return tutorialType == TutorialMoveType::RepeatMove; }
     bool IsNotMoveToTargetTutorial() const { return tutorialType != TutorialMoveType::MoveToTarget; }
     bool IsMergeScene() const { return tutorialScene == LevelsController::LevelKeyData::MergeLevel; }
+};
+
+// The four authored tutorials, as data/tutorial_parts.json holds them.
+struct TutorialPartLists {
+    std::vector<TutorialPartSettings> main;
+    std::vector<TutorialPartSettings> characterMerge;
+    std::vector<TutorialPartSettings> mythicMerge;
+    std::vector<TutorialPartSettings> passiveUI;
+    FIELDS(main, characterMerge, mythicMerge, passiveUI)
+
+    // "" when every finger has something to point at found the way its move needs, else the field
+    std::string Check() const;
 };

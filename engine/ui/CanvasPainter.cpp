@@ -22,7 +22,23 @@ struct PaintState {
     Overlay2D& overlay;
     std::vector<UIQuad> quads;
     bool worldSpace;
+    std::vector<glm::vec4> clips = {};  // the masks' rectangles in force, innermost last (x, y, width, height)
 };
+
+// The rectangle's bounds on the screen.
+glm::vec4 ScreenBounds(const PaintState& state, const Rect& r, const glm::mat4& toWorld) {
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const glm::vec2 corner : {r.min(), glm::vec2(r.xMin(), r.yMax()), r.max(), glm::vec2(r.xMax(), r.yMin())}) {
+        const glm::vec2 p(state.root.RootWorldToScreenPoint(glm::vec3(toWorld * glm::vec4(corner, 0.0f, 1.0f))));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Overlaps(const glm::vec4& a, const glm::vec4& b) {
+    return a.x <= b.x + b.z && b.x <= a.x + a.z && a.y <= b.y + b.w && b.y <= a.y + a.w;
+}
 
 float GroupAlpha(const UiParts& parts, float parentAlpha) {
     float alpha = parentAlpha;
@@ -43,17 +59,14 @@ void PaintNode(PaintState& state, const Transform& node, float parentAlpha, cons
     const glm::mat4 toWorld = parentToWorld * node.LocalMatrix();
     bool clipped = false;
     if (parts.mask && UiParts::Counts(*parts.mask) && rect) {
-        glm::vec2 lo(1e30f), hi(-1e30f);
-        const Rect r = rect->rect();
-        for (const glm::vec2 corner : {r.min(), glm::vec2(r.xMin(), r.yMax()), r.max(), glm::vec2(r.xMax(), r.yMin())}) {
-            const glm::vec2 p(state.root.RootWorldToScreenPoint(glm::vec3(toWorld * glm::vec4(corner, 0.0f, 1.0f))));
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
-        state.overlay.PushClipRect({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+        const glm::vec4 clip = ScreenBounds(state, rect->rect(), toWorld);
+        state.overlay.PushClipRect(clip);
+        state.clips.push_back(clip);
         clipped = true;
     }
-    if (alpha > 0.0f && rect) {
+    // a graphic wholly outside its mask is not built at all: a long scrolled list costs what it shows
+    const bool maskedAway = rect && !state.clips.empty() && !Overlaps(ScreenBounds(state, rect->rect(), toWorld), state.clips.back());
+    if (alpha > 0.0f && rect && !maskedAway) {
         const glm::vec3 x(toWorld[0]), y(toWorld[1]), origin(toWorld[3]);
         for (Graphic* g : parts.graphics) {
             if (!UiParts::Counts(*g)) continue;
@@ -84,7 +97,10 @@ void PaintNode(PaintState& state, const Transform& node, float parentAlpha, cons
     if (alpha > 0.0f)
         for (const Transform* child : node.children())
             if (!Canvas::PaintsApart(*child->gameObject())) PaintNode(state, *child, alpha, toWorld);
-    if (clipped) state.overlay.PopClipRect();
+    if (clipped) {
+        state.overlay.PopClipRect();
+        state.clips.pop_back();
+    }
 }
 
 }  // namespace

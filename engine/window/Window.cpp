@@ -20,6 +20,20 @@ constexpr float kBaseDpi = 96.0f;
 constexpr int kSamples = 4;
 
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+// the current context's renderer, as the driver names it
+std::string Renderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
+// Whether the current context draws on the processor (Mesa's llvmpipe, softpipe or swrast).
+bool SoftwareRenderer() {
+    const std::string name = Renderer();
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
 }  // namespace
 
 Window* Window::Open(Engine& engine, const WindowConfig& config, std::string& error) {
@@ -33,33 +47,37 @@ Window* Window::Open(Engine& engine, const WindowConfig& config, std::string& er
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    const auto create = [&config] {
+    const auto create = [&config](int samples) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                 config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     };
-    // smooth edges: four samples a pixel where the display offers them, else none
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, kSamples);
-    SDL_Window* window = create();
-    if (!window) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        window = create();
+    // smooth edges: four samples a pixel where the display offers them and a graphics card draws them
+    int samples = kSamples;
+    SDL_Window* window = create(samples);
+    if (!window) window = create(samples = 0);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (context && samples > 0 && SoftwareRenderer()) {
+        // on the processor every sample is drawn: four cost the frame more than all the rest
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        window = create(samples = 0);
+        context = window ? SDL_GL_CreateContext(window) : nullptr;
     }
     if (!window) {
         error = SdlError("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         error = SdlError("cannot make an OpenGL 3.3 context");
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    Log::Info(std::string("window open, OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    Log::Info(std::string("window open, OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " + Renderer() +
+              (samples > 0 ? ", " + std::to_string(samples) + " samples a pixel" : ""));
     return &engine.AddSystem<Window>(window, context, engine);
 }
 

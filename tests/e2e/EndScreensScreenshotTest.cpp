@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/CharacterChoiceUIController.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "foundation/GameC.h"
 #include "foundation/MenuUI.h"
@@ -27,10 +28,12 @@ const char* kWeakCollection =
 
 class EndScreensScreenshotTest : public testsupport::WindowedGameTest {
 protected:
-    // From the merge level through a random army choice to the end screen of the battle.
-    bool FightUntilTheEnd(const std::string& lastShot, const std::string& collection) {
+    // From the merge level through a random army choice to the end screen of the battle, after
+    // as many defeats of the run as given.
+    bool FightUntilTheEnd(const std::string& lastShot, const std::string& collection, int defeatsBefore = 0) {
         if (!OpenWindow(lastShot, [](GameOptions& options) { options.seed = 4; })) return false;
         EXPECT_TRUE(ReachTheMergeLevel(10));
+        GlobalDate::defeatedNum = defeatsBefore;
         SLS::Data().CharactersData.LoadFromJson(collection);
         SLS::Data().FTUEData.isMainTutorialEnd.SetValue(true);
         GameC::Instance()->LoadLevel(LevelsController::LevelKeyData::BattleLevel);
@@ -38,8 +41,11 @@ protected:
         EXPECT_TRUE(taps.AwaitAndTap("randomButton"));
         EXPECT_TRUE(taps.AwaitAndTap("startBattleButton"));
         MenuUI* menu = MenuUI::Instance();
-        for (int i = 0; i < 60 * 120 && !menu->winUI->content->activeSelf() && !menu->loseUI->content->activeSelf(); ++i)
+        // the fight itself is not looked at: fewer frames drawn keep the window's run short
+        engine::Time::SetTimeScale(4.0f);
+        for (int i = 0; i < 60 * 60 && !menu->winUI->content->activeSelf() && !menu->loseUI->content->activeSelf(); ++i)
             StepFrames(1);
+        engine::Time::SetTimeScale(1.0f);
         return menu->winUI->content->activeSelf() || menu->loseUI->content->activeSelf();
     }
     // The frame just shown, kept beside the other screenshots.
@@ -67,10 +73,10 @@ protected:
     static bool Cream(Rgb c) { return c.r > 240 && c.g > 230 && c.b > 205; }
 };
 
-// The three stages of a win: both armies with the gold VS and the points counted up, the board with
-// its pink rival rows and the player's green row on its way, the item turning on the reward stage.
-TEST_F(EndScreensScreenshotTest, EachStageOfTheWinScreen) {
-    if (!FightUntilTheEnd("end-win-reward.png", testsupport::StrongCollection())) return;
+// The first two stages of a win: both armies with the gold VS and the points counted up, then the
+// board with its pink rival rows and the player's green row on its way.
+TEST_F(EndScreensScreenshotTest, TheWinScreensInfoAndBoard) {
+    if (!FightUntilTheEnd("end-board-scroll.png", testsupport::StrongCollection())) return;
     ASSERT_TRUE(MenuUI::Instance()->winUI->content->activeSelf());
     NamedTaps taps(*session);
     ASSERT_TRUE(Await("nextPartButton", 10.0));
@@ -82,18 +88,26 @@ TEST_F(EndScreensScreenshotTest, EachStageOfTheWinScreen) {
 
     ASSERT_TRUE(taps.Tap("nextPartButton"));
     StepFrames(60 * 2);  // the board has lifted the player's row and scrolls
-    const testsupport::PngImage board = Snap("end-board-scroll.png");
+    ASSERT_EQ(QuitAndRun(), 0);
+    const testsupport::PngImage board = Screenshot();
     ASSERT_TRUE(board.ok) << board.error;
     EXPECT_GT(Count(board, [](Rgb c) { return c.r > 235 && c.g > 120 && c.g < 160 && c.b > 120 && c.b < 160; }), 5000) << "rival rows";
     EXPECT_GT(Count(board, [](Rgb c) { return c.g > 200 && c.r > 100 && c.r < 150 && c.b > 120 && c.b < 160; }), 2000) << "the player's row";
+}
 
+// The last stage of a win: the item turning on the reward stage with its count.
+TEST_F(EndScreensScreenshotTest, TheWinScreensReward) {
+    if (!FightUntilTheEnd("end-win-reward.png", testsupport::StrongCollection())) return;
+    NamedTaps taps(*session);
+    ASSERT_TRUE(Await("nextPartButton", 10.0));
+    ASSERT_TRUE(taps.Tap("nextPartButton"));
     ASSERT_TRUE(RunUntilTapped(taps, {"contonueButton", "newLeagueContinueButton"}, 20.0));
     ASSERT_TRUE(Await("WinUI/claimButton", 5.0) || Await("WinUI/continueButton", 1.0));
     ASSERT_EQ(QuitAndRun(), 0);
     const testsupport::PngImage reward = Screenshot();
     ASSERT_TRUE(reward.ok) << reward.error;
     // the item is a turning model, not a flat plate: many shades in the middle of the panel
-    EXPECT_GT(reward.Count({reward.width / 2, reward.height / 2, reward.width / 3, reward.height / 5},
+    EXPECT_GT(reward.Count({reward.width / 2, reward.height * 2 / 5, reward.width / 3, reward.height / 5},
                            [](Rgb c) { return !Cream(c); }),
               1500)
         << "the item's picture";
@@ -101,8 +115,7 @@ TEST_F(EndScreensScreenshotTest, EachStageOfTheWinScreen) {
 
 // A loss, then the box offer of the second defeat with its three blue cards.
 TEST_F(EndScreensScreenshotTest, TheLoseScreenAndTheOffer) {
-    GlobalDate::defeatedNum = 1;  // the coming defeat is the second of the run
-    if (!FightUntilTheEnd("end-offer.png", kWeakCollection)) return;
+    if (!FightUntilTheEnd("end-offer.png", kWeakCollection, 1)) return;  // the second defeat of the run
     ASSERT_TRUE(MenuUI::Instance()->loseUI->content->activeSelf());
     NamedTaps taps(*session);
     ASSERT_TRUE(Await("restartButton", 10.0));

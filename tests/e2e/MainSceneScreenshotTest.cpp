@@ -53,8 +53,8 @@ TEST_F(MainSceneScreenshotTest, LabelsAndTapHintAreDrawnOverTheFloor) {
     EXPECT_GT(image.Count(hint, Dark), 200);
     EXPECT_GT(image.Count(hint, [](Rgb c) { return c.r > 220 && c.g > 210 && c.b > 180; }), 1000);
 
-    // the pale green floor below the screens
-    ExpectFloorAt(image, {{60, 450}, {150, 900}});
+    // the pale green floor beside the screens
+    ExpectFloorAt(image, {{60, 450}, {40, 820}});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "e2e/MergeSceneFixture.h"
 #include "characters/CharacterGenerator.h"
+#include "characters/MergeCharacterGeneratorRule.h"
 #include "foundation/DataHolder.h"
 #include "merge/MergeSceneUIController.h"
 
@@ -166,5 +167,74 @@ TEST_F(MergeBarrel, TheSameSeedAndScriptGiveTheSameCharacter) {
     }
     EXPECT_EQ(saves[0], saves[1]);
 }
+
+
+// The offers of the nth creation, paid with an advertisement that is watched or closed.
+struct OfferCase {
+    const char* name;
+    int creation;
+    const char* ads;     // how the advertisement ends
+    const char* button;  // the offer taken
+    RarityData::RarityEnum drawn, presented;  // the merge's roll, and the rarity the character ends with
+};
+
+class MergeOffers : public MergeBarrel, public ::testing::WithParamInterface<OfferCase> {
+protected:
+    // the merge rule's next roll draws this rarity
+    static void NextRollIs(RarityData::RarityEnum rarity) {
+        auto* rule = engine::GameObject::Find("CharacterGenerator")->GetComponent<MergeCharacterGeneratorRule>();
+        for (int i = 0; i < RarityData::RarityCount; ++i)
+            rule->lastChance.Set(static_cast<RarityData::RarityEnum>(i), static_cast<RarityData::RarityEnum>(i) == rarity ? 100.0f : 0.0f);
+        rule->lastChanceInputs = {Merge().selectedItemsHolder, {}};
+        rule->isGeneratedChance = true;
+    }
+};
+
+TEST_P(MergeOffers, ThePaidOfferChangesTheSavedRecordOnce) {
+    const OfferCase& c = GetParam();
+    BootToMerge(
+        [&](engine::Store& store) {
+            StoreRecord(store, "ValuesData", R"({"charactersCreateCount":{"value":)" + std::to_string(c.creation - 1) + "}}");
+        },
+        [&](GameOptions& o) {
+            o.script = ScriptFile("offer-drops", kThreeDrops);
+            o.ads = c.ads;
+        });
+    ASSERT_TRUE(RunUntil([&] { return Shown(Buttons().createButton); }, 30.0));
+    NextRollIs(c.drawn);
+    Tap("CreateCharacter");
+    const engine::Ref<engine::ui::Button> offer =
+        std::string(c.button) == "RerollRarity" ? Buttons().rerollRarityButton : Buttons().upgradeRarityButton;
+    ASSERT_TRUE(RunUntil([&] { return Shown(offer); }, 15.0)) << "the offer of creation " << c.creation;
+    RunSeconds(0.6);  // its refusal comes half a second later
+    NextRollIs(RarityData::RarityEnum::Mystical);  // what a reroll draws
+    Tap(c.button);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Buttons().createMorebutton) || std::string(c.ads) == "close"; }, 15.0));
+    RunSeconds(0.5);
+
+    const int position = DataHolder::Instance()->rarityData.PositionOf(c.presented);
+    ASSERT_EQ(SLS::Data().CharactersData.characters.size(), 1u);
+    EXPECT_EQ(SLS::Data().CharactersData.characters.front().characterRarity, position);
+    if (std::string(c.ads) == "close") EXPECT_TRUE(Shown(offer)) << "a closed advertisement leaves the offer";
+    int clicks = 0;
+    for (const auto& line : Lines("analytics.jsonl"))
+        clicks += line.value("screen", "") == "OnCreatedCharacterScreen" && line.value("button", "") == c.button;
+    EXPECT_EQ(clicks, 1);
+
+    // the restarted game holds the one record with the rarity shown
+    Restart([](GameOptions& o) { o.script.clear(); });
+    ASSERT_EQ(SLS::Data().CharactersData.characters.size(), 1u);
+    EXPECT_EQ(SLS::Data().CharactersData.characters.front().characterRarity, position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MergeOffers,
+    ::testing::Values(OfferCase{"TheTenthRerollsIntoANewRarity", 10, "watch", "RerollRarity", RarityData::RarityEnum::Uncommon,
+                                RarityData::RarityEnum::Mystical},
+                      OfferCase{"TheFifthUpgradesCommonToUncommon", 5, "watch", "UpgradeRarity", RarityData::RarityEnum::Common,
+                                RarityData::RarityEnum::Uncommon},
+                      OfferCase{"AClosedAdvertisementKeepsTheRarity", 5, "close", "UpgradeRarity", RarityData::RarityEnum::Common,
+                                RarityData::RarityEnum::Common}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -38,6 +38,8 @@ protected:
             std::filesystem::create_directories(options.saveDir);
             if (configure) configure(options);
         });
+        // the shelves' own behaviour: the tutorial, which holds them still, is over (a seed may say otherwise)
+        StoreRecord(session->store(), "FTUEData", R"({"isMainTutorialEnd":{"value":true}})");
         if (seed) seed(session->store());
         ASSERT_TRUE(RunUntil([] {
             MergeSceneController* merge = MergeSceneController::Instance();

@@ -27,6 +27,7 @@ class MergeShelvesScreenshotTest : public testsupport::WindowedGameTest {};
 // A first run's items shelf: the models on their cells, on their blue boards, with counts.
 TEST_F(MergeShelvesScreenshotTest, TheItemsShelfShowsModelsOnTheirCellsWithReadableCounts) {
     if (!OpenWindow("merge-items-shelf.png")) return;
+    session->store().SetString("FTUEData", R"({"isMainTutorialEnd":{"value":true}})");  // no finger over the cells
     ASSERT_TRUE(ReachTheMergeLevel(60 * 3)) << ActiveSceneName();
     MergeSceneController* merge = MergeSceneController::Instance();
     ASSERT_TRUE(merge && merge->itemsInventory && merge->itemsInventory->isInited);
@@ -48,6 +49,7 @@ TEST_F(MergeShelvesScreenshotTest, TheItemsShelfShowsModelsOnTheirCellsWithReada
 TEST_F(MergeShelvesScreenshotTest, TheCharactersShelfShowsCharactersOnTheirPedestals) {
     if (!OpenWindow("merge-characters-shelf.png")) return;
     session->store().SetString("GameData", R"({"isFirstBattleEnd":{"value":true}})");
+    session->store().SetString("FTUEData", R"({"isMainTutorialEnd":{"value":true}})");
     session->store().SetString("CharactersData", R"({"characters":[
       {"characterName":"Rio","characterRarity":3,"characterMainDataIdentificator":116,"characterWeaponDataIdentificator":104,"characterTextureDataIdentificator":108},
       {"characterName":"Ada","characterRarity":1,"characterMainDataIdentificator":110,"characterWeaponDataIdentificator":108,"characterTextureDataIdentificator":102},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "arena/MythicBattleLevelController.h"
+#include "arena/MythicCharacterChoiseUIController.h"
 #include "arena/PassiveBufsData.h"
 #include "arena/PassiveController.h"
 #include "arena/PassiveUI.h"
@@ -80,8 +82,12 @@ TEST_F(PassiveTrackScreen, FromTheArenaTheTracksContinueLeadsToTheMergeLevel) {
     opponent.nickname = "Opponent";
     opponent.reward = 25;
     holder->SelectRaidData(opponent);
-    ASSERT_TRUE(RunUntil([this] { return ActiveSceneName() == "ArenaBattle" && CurtainOpen(); }));
+    // the level's environment becomes the active scene beside it
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<MythicBattleLevelController>() && CurtainOpen(); }));
     EXPECT_EQ(RaidsDataHolder::Instance()->RaidCellData()->raidData.reward, 25);
+    // as after a fight, the army choice has slid away
+    engine::FindObjectOfType<MythicCharacterChoiseUIController>()->Hide();
+    RunSeconds(1.0);
 
     screen->SetRewardText(25);
     screen->Show(25);

@@ -35,7 +35,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 // Loading the save records writes none of them; only the statistics marks of the start are kept,
 // and the passive track, which is copied from its template and saved on the first run.
-TEST(ProgramRun, FirstRunReachesTheMergeLevelAndWritesOnlyTheLeagueAndPassiveRecords) {
+TEST(ProgramRun, FirstRunReachesTheMergeLevelAndWritesOnlyTheLeaguePassiveAndRerollRecords) {
     const auto dir = FreshSaveDir("first-run");
     {
         GameSession session(HeadlessRun(dir));
@@ -45,12 +45,13 @@ TEST(ProgramRun, FirstRunReachesTheMergeLevelAndWritesOnlyTheLeagueAndPassiveRec
     }
     EXPECT_NE(ReadFile(dir / "barrel-brawl.log").find("Level scene loaded: Merge"), std::string::npos);
     engine::SqliteStore reopened((dir / "settings.db").string());
-    for (const char* record : {"GameData", "SettingsData", "CharactersData", "InventoryData", "FTUEData", "ValuesData",
-                               "TimeData"})
+    for (const char* record : {"GameData", "SettingsData", "CharactersData", "InventoryData", "FTUEData", "ValuesData"})
         EXPECT_FALSE(reopened.HasKey(record)) << record;
-    // the league controller stores the points it starts from, the passive controller its new track
+    // the league controller stores the points it starts from, the passive controller its new track,
+    // the arena panel its reroll cooldown as it counts down in the merge level
     EXPECT_EQ(reopened.GetString("LeagueData", ""), R"({"leagueValue":{"value":25},"isEndLeagueTutorial":{"value":false}})");
     EXPECT_EQ(reopened.GetString("PassiveBufsData", "").rfind(R"({"IsPassiveGenerated":{"value":true},)", 0), 0u);
+    EXPECT_EQ(reopened.GetString("TimeData", "").rfind(R"({"rerollArenaTime":-)", 0), 0u);
     std::filesystem::remove_all(dir);
 }
 

@@ -27,8 +27,8 @@ TEST_F(ScreenshotTest, WindowShowsTheMergeLevelFloorPropsAndSky) {
     // not blank: smooth lighting gives many shades
     EXPECT_GT(image.Shades(4), 200u);
 
-    // the pale green floor round the barrel and below the shelf
-    ExpectFloorAt(image, {{60, 450}, {480, 470}, {150, 900}});
+    // the pale green floor round the barrel and beside the shelf
+    ExpectFloorAt(image, {{60, 450}, {120, 520}, {40, 820}});
     // the sky's gradient above the backdrop: blue over red
     const Rgb sky = image.At(270, 5);
     EXPECT_GT(sky.b, sky.r + 30);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -124,6 +125,16 @@ TEST_F(WindowedEngineTest, TheScreenFollowsTheWindowSize) {
     EXPECT_EQ(engine::Screen::height(), 640);
     Frame();
     EXPECT_EQ(renderer->lastFrameWidth(), 360);
+}
+
+// Mesa's software renderer draws every sample on the processor: the window there has one a pixel.
+TEST_F(WindowedEngineTest, OnASoftwareRendererTheWindowDrawsOneSampleAPixel) {
+    const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (name.find("llvmpipe") == std::string::npos && name.find("softpipe") == std::string::npos)
+        GTEST_SKIP() << "not a software renderer: " << name;
+    GLint samples = -1;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    EXPECT_EQ(samples, 0) << name;
 }
 
 class CountingStore : public engine::MemoryStore {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/OverlayPainters.h"
 #include "engine/ui/CanvasGroup.h"
@@ -105,6 +107,28 @@ TEST_F(PaintTest, GroupsFadeMasksClipAndInactiveObjectsVanish) {
     group->alpha = 1.0f;
     image->gameObject()->SetActive(false);
     EXPECT_TRUE(Paint().quads().empty());
+}
+
+// A long list in a scroll view: rows out of its mask are not painted, those partly in it are.
+TEST_F(PaintTest, RowsWhollyOutsideTheirMaskAreLeftOut) {
+    GameObject* view = MakeRect("View", root(), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {400, 400})->gameObject();
+    view->AddComponent<engine::ui::RectMask2D>();
+    const struct {
+        float y;
+        bool painted;
+    } rows[] = {{0.0f, true}, {250.0f, true}, {-250.0f, true}, {400.0f, false}, {-1000.0f, false}};
+    std::vector<Image*> images;
+    for (const auto& row : rows) {
+        Image* image = MakeImage("Row", view->transform(), Color::red, {400, 200});
+        image->rectTransform()->SetAnchoredPosition({0.0f, row.y});
+        images.push_back(image);
+    }
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        for (std::size_t j = 0; j < images.size(); ++j) images[j]->color = j == i ? Color::blue : Color::red;
+        const auto quads = Paint().quads();
+        const bool painted = std::any_of(quads.begin(), quads.end(), [](const auto& q) { return q.color == Color::blue; });
+        EXPECT_EQ(painted, rows[i].painted) << "the row at " << rows[i].y;
+    }
 }
 
 // The painter keeps each object's graphics between frames: what is added, switched off or
