@@ -11,6 +11,8 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/CoroutineTemplate.h"
 #include "foundation/Extensions.h"
 #include "foundation/SimpleTypeExtentions.h"
@@ -25,7 +27,16 @@ constexpr float kScaledScreen = 3000.0f;
 // a release this far (in cell distances) from where the swipe began ends it
 constexpr float kMoveEndShare = 0.4f;
 
-bool PointerDown() { return engine::Input::Current() && engine::Input::Current()->GetPointerDown(); }
+// A press or release on a button of the screen is the button's: the shelf under it takes no
+// swipe, carry or tap from it.
+bool PointerOnButton() {
+    const engine::Input* input = engine::Input::Current();
+    if (!input) return false;
+    const auto hits = engine::ui::EventSystem::RaycastAll(glm::vec2(input->pointerPosition()));
+    return !hits.empty() && hits.front().gameObject && hits.front().gameObject->GetComponentInParent<engine::ui::Button>();
+}
+
+bool PointerDown() { return engine::Input::Current() && engine::Input::Current()->GetPointerDown() && !PointerOnButton(); }
 bool PointerHeld() { return engine::Input::Current() && engine::Input::Current()->GetPointer(); }
 bool PointerUp() { return engine::Input::Current() && engine::Input::Current()->GetPointerUp(); }
 
@@ -119,7 +130,7 @@ void InventoryShelf<CellT>::PointerMovement() {
 template <class CellT>
 void InventoryShelf<CellT>::GestureState() {
     if (PointerUp()) {
-        if (PointerOnStrip() && moveState == MoveState::None) {
+        if (PointerOnStrip() && moveState == MoveState::None && !PointerOnButton()) {
             StopWaitPlayerMove();
             JumpObject();
         }

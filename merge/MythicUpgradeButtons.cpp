@@ -1,19 +1,19 @@
 #include "merge/MythicUpgradeButtons.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/ButtonAnimation.h"
 #include "merge/MergeSceneController.h"
+#include "merge/MergeSceneUIController.h"
 #include "merge/MythicalUpgradeController.h"
 #include "services/AnalyticsHelper.h"
 #include "services/NativeAdManger.h"
 
 void MythicUpgradeButtons::SetActive(const engine::Ref<engine::ui::Button>& button, bool isActive) {
-    if (!button) return;
-    engine::GameObject* go = button->gameObject();
-    const bool shown = go->activeSelf() && button->transform()->localScale().x >= 1.0f;
-    const bool hidden = !go->activeSelf();
-    if (isActive && !shown) ButtonAnimation::Show(button.Get());
-    if (!isActive && !hidden) ButtonAnimation::Hide(button.Get());
+    MergeSceneUIController* screen = MergeSceneUIController::Instance();
+    if (!screen) return;
+    if (isActive)
+        screen->ShowButton(button.Get());
+    else
+        screen->HideButton(button.Get());
 }
 
 void MythicUpgradeButtons::HideAll() {

@@ -4,7 +4,7 @@
 #include "foundation/MonoSingleton.h"
 
 // The four buttons of the mythic upgrade screen: upgrade, end, undo and back. Each pops in and
-// shrinks out like every screen button and reports its click by screen and button name.
+// shrinks out as the merge scene's buttons do and reports its click by screen and button name.
 class MythicUpgradeButtons : public MonoSingleton<MythicUpgradeButtons> {
 public:
     // editor
@@ -30,6 +30,5 @@ protected:
     void Start() override { HideAll(); }
 
 private:
-    // a button already shown or hidden is left as it is
     static void SetActive(const engine::Ref<engine::ui::Button>& button, bool isActive);
 };

@@ -21,6 +21,7 @@
 #include "foundation/SaveLoadSystem.h"
 #include "foundation/SoundController.h"
 #include "merge/MergeSceneController.h"
+#include "merge/MergeSceneUIController.h"
 #include "merge/MythicUpgradeButtons.h"
 
 namespace {
@@ -28,6 +29,14 @@ namespace {
 MythicLevelsData& Levels() { return DataHolder::Instance()->mythicLevelsData; }
 MythicUpgradeButtons* Buttons() { return MythicUpgradeButtons::Instance(); }
 MergeSceneController* Merge() { return MergeSceneController::Instance(); }
+
+// the battle and arena buttons make way for the upgrade's own
+void BattleButtonsActive(bool isActive) {
+    MergeSceneUIController* screen = MergeSceneUIController::Instance();
+    if (!screen) return;
+    screen->ToBattleButtonActive(isActive);
+    screen->ToArenaButtonActive(isActive);
+}
 
 void Colour(engine::GameObject* effect, const engine::Color& color) {
     if (!effect) return;
@@ -49,12 +58,6 @@ void ShrinkAndDestroy(engine::Transform* model, float time, engine::Ease ease) {
 
 }  // namespace
 
-void MythicalUpgradeController::Awake() {
-    MonoSingleton::Awake();
-    for (const auto& d : door) doorStartPos.push_back(d ? d->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    if (podium) podiumStartPos = podium->position();
-}
-
 void MythicalUpgradeController::Start() {
     camera = engine::Camera::main();
     CreateFlyPath();
@@ -71,61 +74,25 @@ void MythicalUpgradeController::OnDestroy() {
 
 // --- the podium
 
-void MythicalUpgradeController::OpenDoors() {
-    for (std::size_t i = 0; i < door.size() && i < doorTarget.size(); ++i)
-        if (door[i] && doorTarget[i]) engine::DORotateQuaternion(door[i].Get(), doorTarget[i]->rotation(), doorMoveTime);
-}
-
-void MythicalUpgradeController::CloseDoors() {
-    for (std::size_t i = 0; i < door.size() && i < doorStartPos.size(); ++i)
-        if (door[i]) engine::DORotateQuaternion(door[i].Get(), doorStartPos[i], doorMoveTime);
-}
-
-void MythicalUpgradeController::DisolveBarrel(bool isDisolved, float time) {
-    engine::Transform* body = barrelBody.Get();
-    if (!body) return;
-    engine::DOKill(body);
-    if (!isDisolved) body->gameObject()->SetActive(true);
-    engine::Ref<engine::Transform> barrel(body);
-    engine::DOScale(body, isDisolved ? 0.0f : 1.0f, time)
-        .SetEase(isDisolved ? engine::Ease::InBack : engine::Ease::OutBack)
-        .OnComplete([barrel, isDisolved] {
-            if (barrel && isDisolved) barrel->gameObject()->SetActive(false);
-        });
-}
-
 void MythicalUpgradeController::ShowPodium(std::function<void()> callback) {
     StartRoutine(ShowPodiumRoutine(std::move(callback)));
 }
 
 engine::Routine MythicalUpgradeController::ShowPodiumRoutine(std::function<void()> callback) {
-    OpenDoors();
-    PlayAll(doorParticles);
-    co_await engine::WaitForSeconds(doorMoveTime * 0.5f);
-    DisolveBarrel(true, podiumMoveTime);
-    if (podium && podiumMovePos) engine::DOMove(podium.Get(), podiumMovePos->position(), podiumMoveTime);
-    co_await engine::WaitForSeconds(podiumMoveTime);
-    CloseDoors();
+    PodiumStage* stage = podiumStage.Get();
+    if (!stage) co_return;
+    if (BarrelEffectsController* barrel = BarrelEffects()) barrel->isMythicMode = true;
+    stage->OpenDoors();
+    co_await engine::WaitForSeconds(stage->doorMoveTime * 0.5f);
+    if (BarrelEffectsController* barrel = BarrelEffects()) barrel->StartDisolve(stage->podiumMoveTime);
+    stage->RaisePodium(engine::Color::white);
+    // the podium's glow waits for the character
+    stage->SetGlow(engine::Color::white, false);
+    co_await engine::WaitForSeconds(stage->podiumMoveTime);
+    if (!podiumStage) co_return;
+    stage->CloseDoors();
     if (callback) callback();
-    // the bob's points are those of the first rise
-    if (podium && (podiumUpMoveTarget == glm::vec3(0.0f) || podiumDownMoveTarget == glm::vec3(0.0f))) {
-        podiumUpMoveTarget = podium->position() + upDownMoveOffset;
-        podiumDownMoveTarget = podium->position() - upDownMoveOffset;
-    }
-    StopRoutine(podiumUpDownMoveRoutine);
-    podiumUpDownMoveRoutine = StartRoutine(PodiumUpDownMove());
-}
-
-engine::Routine MythicalUpgradeController::PodiumUpDownMove() {
-    while (podium) {
-        engine::Ref<engine::Transform> moved = podium;
-        const glm::vec3 down = podiumDownMoveTarget;
-        const float time = upDownMoveTime;
-        engine::DOMove(podium.Get(), podiumUpMoveTarget, time).SetEase(engine::Ease::Linear).OnComplete([moved, down, time] {
-            if (moved) engine::DOMove(moved.Get(), down, time).SetEase(engine::Ease::Linear);
-        });
-        co_await engine::WaitForSeconds(2.0f * upDownMoveTime);
-    }
+    stage->StartHover();
 }
 
 void MythicalUpgradeController::HidePodium(std::function<void()> callback, bool isShowBarrel) {
@@ -133,26 +100,21 @@ void MythicalUpgradeController::HidePodium(std::function<void()> callback, bool 
 }
 
 engine::Routine MythicalUpgradeController::HidePodiumRoutine(std::function<void()> callback, bool isShowBarrel) {
-    StopRoutine(podiumUpDownMoveRoutine);
-    podiumUpDownMoveRoutine = {};
-    if (podium) engine::DOKill(podium.Get());
-    PlayAll(doorParticles);
-    OpenDoors();
-    co_await engine::WaitForSeconds(doorMoveTime);
-    StopPodiumVFX();
-    if (podium) engine::DOMove(podium.Get(), podiumStartPos, podiumMoveTime);
-    co_await engine::WaitForSeconds(podiumMoveTime * 0.5f);
-    CloseDoors();
-    if (isShowBarrel) DisolveBarrel(false, podiumMoveTime);
-    if (callback) callback();
-}
-
-void MythicalUpgradeController::StopPodiumVFX() {
-    for (const auto& particles : podiumVFX) {
-        if (!particles) continue;
-        particles->Stop();
-        particles->startColor = engine::Color(1.0f, 1.0f, 1.0f, particles->startColor.a);
+    PodiumStage* stage = podiumStage.Get();
+    if (!stage) co_return;
+    stage->StopHover();
+    stage->OpenDoors();
+    co_await engine::WaitForSeconds(stage->doorMoveTime);
+    if (!podiumStage) co_return;
+    stage->LowerPodium();
+    co_await engine::WaitForSeconds(stage->podiumMoveTime * 0.5f);
+    if (!podiumStage) co_return;
+    stage->CloseDoors();
+    if (BarrelEffectsController* barrel = BarrelEffects()) {
+        barrel->isMythicMode = false;
+        if (isShowBarrel) barrel->EndDisolve(stage->podiumMoveTime);
     }
+    if (callback) callback();
 }
 
 // --- the podium character
@@ -171,9 +133,11 @@ void MythicalUpgradeController::OnAddMythicCharacterButtonClick(MythicCharacterI
         if (merge->changeInventory) merge->changeInventory->Hide();
         merge->isMythicMode = true;
     }
+    BattleButtonsActive(false);
     if (mythicUpgradeUI) mythicUpgradeUI->Setup(workData, true);
     cell->isFixLocalPos = false;
     if (engine::Transform* model = cell->ModelTransform()) ShrinkAndDestroy(model, 0.5f, engine::Ease::OutQuad);
+    if (leagueScreen) leagueScreen->Hide();
     Taptic::Play(Taptic::Kind::Success);
 }
 
@@ -206,11 +170,7 @@ void MythicalUpgradeController::SetCharacter(std::shared_ptr<MythicCharacterData
             shown->SetAnimations(Animations::Rage);
             self->StopRoutine(self->rotateCharacterRoutine);
             self->rotateCharacterRoutine = self->StartRoutine(self->RotateCharacter(shown));
-            for (const auto& particles : self->podiumVFX) {
-                if (!particles) continue;
-                particles->startColor = rarityColor;
-                particles->Play();
-            }
+            if (PodiumStage* stage = self->podiumStage.Get()) stage->SetGlow(rarityColor, true);
         });
     });
 }
@@ -257,10 +217,11 @@ void MythicalUpgradeController::HideCharacter() {
 
 bool MythicalUpgradeController::IsOverBarrel(const glm::vec3& position, bool isMousePos) const {
     const engine::Camera* view = camera ? camera.Get() : engine::Camera::main();
-    engine::Collider* catcher = barrelRayCatcher.Get();
+    engine::Collider* catcher = selectedObject ? selectedObject->rayCatcher.Get() : nullptr;
     if (!view || !catcher) return false;
     const glm::vec2 screen = isMousePos ? glm::vec2(position) : glm::vec2(view->WorldToScreenPoint(position));
-    return catcher->Raycast(engine::Physics::ScreenRay(*view, screen)).has_value();
+    const auto hit = catcher->Raycast(engine::Physics::ScreenRay(*view, screen));
+    return hit && hit->collider && hit->collider->gameObject()->GetComponentInParent<SelectedObjectHolder>();
 }
 
 void MythicalUpgradeController::CharactersInventory_OnItemDrop(CharacterInventoryCell* cell, glm::vec3 position, bool isMousePos) {
@@ -551,7 +512,7 @@ void MythicalUpgradeController::CancelUpgrade() {
 
 void MythicalUpgradeController::ClearCharacters() {
     ShrinkFedCharacters(0.5f, false);
-    StopPodiumVFX();
+    if (PodiumStage* stage = podiumStage.Get()) stage->SetGlow(engine::Color::white, false);
 }
 
 void MythicalUpgradeController::Clear() {
@@ -560,4 +521,6 @@ void MythicalUpgradeController::Clear() {
     workData.reset();
     if (MergeSceneController* merge = Merge(); merge && merge->mythicCharactersInventory)
         merge->mythicCharactersInventory->SetupCharactersInventory();
+    if (leagueScreen) leagueScreen->Show();
+    BattleButtonsActive(true);
 }

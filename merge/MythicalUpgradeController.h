@@ -21,6 +21,9 @@
 #include "merge/MythicCharacterInventoryCell.h"
 #include "merge/MythicExperience.h"
 #include "merge/MythicUpgradeUI.h"
+#include "merge/PodiumStage.h"
+#include "merge/SelectedObjectHolder.h"
+#include "progression/LeagueScreenConteroller.h"
 
 // Mystical characters grow by eating ordinary ones. Opening the mythic tab raises a podium in the
 // barrel's place behind a pair of doors; a character picked from the mythic shelf stands on it;
@@ -43,16 +46,8 @@ public:
     float upgradeAnimationTime = 2.4f;
     CameraShaker::CameraShakePreset onItemEatShake;
     CameraShaker::CameraShakePreset onEndShake;
-    engine::Ref<engine::Transform> podium;
-    engine::Ref<engine::Transform> podiumMovePos;
-    float podiumMoveTime = 0.8f;
-    ParticleList podiumVFX;
-    std::vector<engine::Ref<engine::Transform>> door;
-    std::vector<engine::Ref<engine::Transform>> doorTarget;
-    ParticleList doorParticles;
-    float doorMoveTime = 0.4f;
-    glm::vec3 upDownMoveOffset{0.0f, 0.08f, 0.0f};
-    float upDownMoveTime = 1.2f;
+    // the hatch doors and the podium in the barrel's place
+    engine::Ref<PodiumStage> podiumStage;
     engine::Prefab onTapToItemFX;
     engine::Prefab trailFX;
     engine::Ref<engine::ParticleSystem> onUpgradeFX;
@@ -61,13 +56,13 @@ public:
     std::vector<engine::Ref<engine::Transform>> flyItemsMovePoint;
     engine::Prefab characterPrefab;  // a MythicCharacterController template
     engine::Ref<engine::Transform> characterSpawnPos;
-    // the barrel's body, which fades away while the podium stands in its place
-    engine::Ref<engine::Transform> barrelBody;
     engine::Ref<CharactersInventoryController> charactersInventory;
-    // the barrel's catcher: a fed character must be released over it
-    engine::Ref<engine::Collider> barrelRayCatcher;
+    // the barrel: it dissolves while the podium stands in its place, and a fed character must be
+    // released over its catcher
+    engine::Ref<SelectedObjectHolder> selectedObject;
     engine::Ref<engine::BoxCollider> mythicInvRayCatcher;
     engine::Ref<MythicUpgradeUI> mythicUpgradeUI;
+    engine::Ref<LeagueScreenConteroller> leagueScreen;
 
     // run time
     engine::Ref<MythicCharacterController> workCharacter;
@@ -75,12 +70,8 @@ public:
     std::vector<engine::Ref<MergeCharacter>> selectedItemsToUpgrade;
     std::vector<glm::vec3> movePath;
     engine::Ref<engine::Camera> camera;
-    std::vector<glm::quat> doorStartPos;
-    glm::vec3 podiumStartPos{0.0f};
-    glm::vec3 podiumUpMoveTarget{0.0f};
-    glm::vec3 podiumDownMoveTarget{0.0f};
     float newCharacterPowerXP = 0.0f;
-    engine::RoutineHandle podiumUpDownMoveRoutine, fixHeightRoutine, rotateCharacterRoutine;
+    engine::RoutineHandle fixHeightRoutine, rotateCharacterRoutine;
 
     // The doors open, the barrel fades, the podium rises, the doors close; then the callback and the bob.
     void ShowPodium(std::function<void()> callback);
@@ -103,7 +94,6 @@ public:
     void HideCharacter();
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -117,7 +107,6 @@ private:
 
     engine::Routine ShowPodiumRoutine(std::function<void()> callback);
     engine::Routine HidePodiumRoutine(std::function<void()> callback, bool isShowBarrel);
-    engine::Routine PodiumUpDownMove();
     engine::Routine UpgradeRoutine(PendingUpgrade pending);
     engine::Routine MoveFlyPointRoutine(engine::Ref<engine::Transform> holder);
     engine::Routine FixHeight(engine::Ref<MythicCharacterController> character);
@@ -127,10 +116,7 @@ private:
     void CheckToShowUpgradeButton();
     void ApplyUpgrade(const PendingUpgrade& pending);
     void CreateFlyPath();
-    void OpenDoors();
-    void CloseDoors();
-    void StopPodiumVFX();
-    void DisolveBarrel(bool isDisolved, float time);
+    BarrelEffectsController* BarrelEffects() const { return selectedObject ? selectedObject->BarrelEffects() : nullptr; }
     // every fed model still there shrinks away in the time and is destroyed
     void ShrinkFedCharacters(float time, bool stopTweens);
     bool IsOverBarrel(const glm::vec3& position, bool isMousePos) const;

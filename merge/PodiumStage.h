@@ -44,6 +44,8 @@ public:
     void StartHover();
     void StopHover();
     bool IsHovering() const { return static_cast<bool>(hoverRoutine_); }
+    // The glow in the colour (alpha of its own), playing or stopped.
+    void SetGlow(const engine::Color& color, bool playing);
 
 protected:
     void Awake() override;
@@ -51,6 +53,5 @@ protected:
 private:
     engine::Routine Hover();
     void TurnDoors(bool open);
-    void SetGlow(const engine::Color& color, bool playing);
     engine::RoutineHandle hoverRoutine_;
 };

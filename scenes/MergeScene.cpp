@@ -139,9 +139,10 @@ void BuildMergeScene(engine::Scene&) {
     controller->changeInventory = BuildShelfSwitch(kTabs, kTabsHidden);
     controller->selectedObject = barrel.holder;
     controller->inventoryChangeTime = 0.5f;
-    controller->characterPreview = BuildPreview(kBarrel, MergeScenePodium::Build(kBarrel));
-    BuildLeagueBadge();
-    MythicUpgradeScene::Build(*controller, {kBarrel, kShelf, barrel.holder->barrel->transform(), barrel.holder->rayCatcher.Get()});
+    PodiumStage* stage = MergeScenePodium::Build(kBarrel);
+    controller->characterPreview = BuildPreview(kBarrel, stage);
+    LeagueScreenConteroller* leagueBadge = BuildLeagueBadge();
+    MythicUpgradeScene::Build(*controller, {kShelf, stage, barrel.holder, leagueBadge});
     screen.controller->arenaSelectUIController = BuildArenaPanel();
     AddMergeTutorial(*controller);
 }

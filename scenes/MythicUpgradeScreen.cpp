@@ -43,9 +43,10 @@ engine::ui::Image* Fill(const std::string& name, RectTransform* bar, const Color
     return fill;
 }
 
-// The panel: the character's name and element, level and badge, power, and the bar between two thresholds.
+// The panel, compact over the podium: name, element, level and badge on the first row, the power
+// under them, and the bar between its two thresholds at the bottom.
 void BuildPanel(MythicUpgradeUI& screen, RectTransform* root) {
-    RectTransform* content = w::Placed("Content", root, {0.5f, 1.0f}, {980, 400}, {0.0f, -420.0f});
+    RectTransform* content = w::Placed("Content", root, {0.5f, 1.0f}, {980, 270}, {0.0f, -350.0f});
     auto* group = content->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     group->alpha = 0.0f;
     group->blocksRaycasts = false;
@@ -55,40 +56,40 @@ void BuildPanel(MythicUpgradeUI& screen, RectTransform* root) {
     RectTransform* bg = w::FullRect("BG", content);
     w::Panel(bg, kBackdrop);
     screen.BG = bg;
-    screen.mergePosPoint = w::Placed("MergePos", content, {0.5f, 0.5f}, {10, 10}, {0.0f, -80.0f});
-    screen.mergeEndPosPoint = w::Placed("MergeEndPos", content, {0.5f, 0.5f}, {10, 10}, {0.0f, -30.0f});
+    screen.mergePosPoint = w::Placed("MergePos", content, {0.5f, 0.5f}, {10, 10}, {0.0f, 40.0f});
+    screen.mergeEndPosPoint = w::Placed("MergeEndPos", content, {0.5f, 0.5f}, {10, 10}, {0.0f, 0.0f});
 
-    engine::ui::Image* element = w::PassThrough(w::Panel(w::Placed("Element", bg, {0.0f, 1.0f}, {90, 90}, {85, -70}), Color::white));
+    engine::ui::Image* element = w::PassThrough(w::Panel(w::Placed("Element", bg, {0.0f, 1.0f}, {80, 80}, {75, -58}), Color::white));
     element->type = engine::ui::Image::Type::Simple;
     screen.elementImage = element;
-    screen.nametext = Caption("Name", bg, {0.0f, 1.0f}, {520, 90}, {410, -70}, w::TextSize::Title, Color::white,
+    screen.nametext = Caption("Name", bg, {0.0f, 1.0f}, {440, 90}, {350, -58}, w::TextSize::Title, Color::white,
                               engine::ui::TextAnchor::MiddleLeft);
-    screen.levelText = Caption("Level", bg, {1.0f, 1.0f}, {260, 110}, {-150, -70}, w::TextSize::Title, kGold,
+    screen.levelText = Caption("Level", bg, {1.0f, 1.0f}, {230, 100}, {-130, -58}, w::TextSize::Title, kGold,
                                engine::ui::TextAnchor::MiddleCenter);
 
-    RectTransform* badge = w::Placed("AddLevel", bg, {1.0f, 1.0f}, {180, 72}, {-150, -160});
+    RectTransform* badge = w::Placed("AddLevel", bg, {1.0f, 1.0f}, {160, 64}, {-130, -132});
     w::PassThrough(w::Panel(badge, kBadge));
     screen.addLevelTextParrent = badge;
-    screen.addLevelText = Caption("Text", badge, {0.5f, 0.5f}, {180, 72}, {0, 0}, w::TextSize::Body, Color::white,
+    screen.addLevelText = Caption("Text", badge, {0.5f, 0.5f}, {160, 64}, {0, 0}, w::TextSize::Body, Color::white,
                                   engine::ui::TextAnchor::MiddleCenter);
     badge->gameObject()->SetActive(false);
 
-    Caption("PowerCaption", bg, {0.0f, 1.0f}, {200, 70}, {140, -160}, w::TextSize::Body, Color::FromHex("#E4D9FF"),
+    Caption("PowerCaption", bg, {0.0f, 1.0f}, {180, 64}, {130, -132}, w::TextSize::Body, Color::FromHex("#E4D9FF"),
             engine::ui::TextAnchor::MiddleLeft)->text = "战斗力";
-    screen.powerText = Caption("Power", bg, {0.0f, 1.0f}, {260, 70}, {360, -160}, w::TextSize::Body, kGold,
+    screen.powerText = Caption("Power", bg, {0.0f, 1.0f}, {260, 64}, {340, -132}, w::TextSize::Body, kGold,
                                engine::ui::TextAnchor::MiddleLeft);
 
-    RectTransform* bar = w::Placed("Bar", bg, {0.5f, 0.0f}, {860, 60}, {0.0f, 135.0f});
+    RectTransform* bar = w::Placed("Bar", bg, {0.5f, 0.0f}, {660, 44}, {0.0f, 48.0f});
     w::PassThrough(w::Panel(bar, kTrack));
     screen.fillParrent = bar;
     screen.addLevelSliderFillImage = Fill("PreviewFill", bar, kPreviewFill);
     screen.curLevelSliderFillImage = Fill("LevelFill", bar, kLevelFill);
-    screen.curLevelXpText = Caption("CurLevelXp", bg, {0.0f, 0.0f}, {300, 60}, {210, 62}, w::TextSize::Small, Color::white,
-                                    engine::ui::TextAnchor::MiddleLeft);
-    screen.nextLevelXpText = Caption("NextLevelXp", bg, {1.0f, 0.0f}, {300, 60}, {-210, 62}, w::TextSize::Small, Color::white,
-                                     engine::ui::TextAnchor::MiddleRight);
+    screen.curLevelXpText = Caption("CurLevelXp", bg, {0.0f, 0.0f}, {130, 50}, {90, 48}, w::TextSize::Small, Color::white,
+                                    engine::ui::TextAnchor::MiddleCenter);
+    screen.nextLevelXpText = Caption("NextLevelXp", bg, {1.0f, 0.0f}, {130, 50}, {-90, 48}, w::TextSize::Small, Color::white,
+                                     engine::ui::TextAnchor::MiddleCenter);
 
-    engine::ui::Text* topLevel = Caption("TopLevel", content, {0.5f, 0.0f}, {900, 70}, {0.0f, -50.0f}, w::TextSize::Body, kGold,
+    engine::ui::Text* topLevel = Caption("TopLevel", content, {0.5f, 0.0f}, {900, 70}, {0.0f, -45.0f}, w::TextSize::Body, kGold,
                                          engine::ui::TextAnchor::MiddleCenter);
     topLevel->text = "已满级，不能再吞噬角色了";
     topLevel->color.a = 0.0f;
@@ -114,15 +115,15 @@ Parts Build() {
 
     auto* buttons = canvas->AddComponent<MythicUpgradeButtons>();
     parts.buttons = buttons;
-    // the buttons take the shelf switch's place under the shelves, which the upgrade hides: a touch
-    // there reaches no shelf
-    buttons->upgradeMythicCharacterButton = AddButton("upgradeMythicCharacterButton", root, {0.5f, 0.075f}, {380, 150}, "升级",
+    // one row between the podium and the shelf, clear of the shelf's cells (a touch there would
+    // reach them too) and where the battle and arena buttons stood
+    buttons->upgradeMythicCharacterButton = AddButton("upgradeMythicCharacterButton", root, {0.5f, 0.445f}, {340, 120}, "升级",
                                                       Color::FromHex("#35C46A"), buttons, &MythicUpgradeButtons::OnUpgradeClick);
-    buttons->endUpgradeMythicButton = AddButton("endUpgradeMythicButton", root, {0.5f, 0.075f}, {380, 150}, "完成",
+    buttons->endUpgradeMythicButton = AddButton("endUpgradeMythicButton", root, {0.5f, 0.445f}, {340, 120}, "完成",
                                                 Color::FromHex("#FFB437"), buttons, &MythicUpgradeButtons::OnEndClick);
-    buttons->cancelMythicUpgradeButton = AddButton("cancelMythicUpgradeButton", root, {0.85f, 0.075f}, {240, 120}, "撤销",
+    buttons->cancelMythicUpgradeButton = AddButton("cancelMythicUpgradeButton", root, {0.85f, 0.445f}, {220, 100}, "撤销",
                                                    Color::FromHex("#4C8DF6"), buttons, &MythicUpgradeButtons::OnUndoClick);
-    buttons->backMythicUpgradeButton = AddButton("backMythicUpgradeButton", root, {0.15f, 0.075f}, {240, 120}, "返回",
+    buttons->backMythicUpgradeButton = AddButton("backMythicUpgradeButton", root, {0.15f, 0.445f}, {220, 100}, "返回",
                                                  Color::FromHex("#7E8FB8"), buttons, &MythicUpgradeButtons::OnBackClick);
     buttons->HideAll();
     return parts;

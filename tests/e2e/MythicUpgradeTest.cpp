@@ -76,7 +76,7 @@ protected:
 TEST_F(MythicUpgrade, FeedingThreeCharactersUpgradesTheMysticalOneAndStoresIt) {
     BootWithMythic(3000.0f);
     OpenPodiumWithMyth();
-    EXPECT_FALSE(Upgrade().barrelBody->gameObject()->activeSelf()) << "the podium stands in the barrel's place";
+    EXPECT_TRUE(Upgrade().selectedObject->BarrelEffects()->isMythicMode) << "the podium stands in the barrel's place";
     EXPECT_EQ(Screen().nametext->text, "Myth");
     EXPECT_EQ(Screen().levelText->text, std::to_string(LevelOf(3000.0f)) + "级");
     const std::string before = StoredCharacters();
@@ -111,8 +111,9 @@ TEST_F(MythicUpgrade, FeedingThreeCharactersUpgradesTheMysticalOneAndStoresIt) {
     RunSeconds(2.5);
     EXPECT_FALSE(Upgrade().workCharacter) << "the podium is empty";
     EXPECT_TRUE(Merge().changeInventory->itemsSelect->gameObject()->activeSelf()) << "back on the items tab";
-    EXPECT_LT(glm::distance(Upgrade().podium->position(), Upgrade().podiumStartPos), 0.01f) << "the podium went down";
-    EXPECT_TRUE(Upgrade().barrelBody->gameObject()->activeSelf()) << "and the barrel is back";
+    const PodiumStage& stage = *Upgrade().podiumStage;
+    EXPECT_LT(glm::distance(stage.podium->position(), stage.podiumStartPos), 0.01f) << "the podium went down";
+    EXPECT_FALSE(Upgrade().selectedObject->BarrelEffects()->isMythicMode) << "and the barrel is back";
 }
 
 // Undo gives the fed character back and leaves the store as it was; so does back.
