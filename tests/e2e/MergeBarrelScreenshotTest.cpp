@@ -8,6 +8,7 @@
 #include "foundation/SaveLoadSystem.h"
 #include "merge/MergeSceneController.h"
 #include "merge/MergeSceneUIController.h"
+#include "support/TutorialsOver.h"
 #include "support/WindowedGameTest.h"
 
 namespace {
@@ -53,6 +54,7 @@ TEST_F(MergeBarrelScreenshotTest, TheBarrelWithTwoItemsShowsTheirPicturesAndTheC
             o.script = Script("shot-two", "1 await item:101 1500\n+30 tap item:101\n+60 tap item:101\n");
         }))
         return;
+    session->store().SetString("FTUEData", testsupport::kTutorialsOver);
     ASSERT_TRUE(ReachTheMergeLevel(60));
     ASSERT_TRUE(StepUntil([] { return Barrel().selectedItems.size() == 2; }, 60 * 10));
     StepFrames(90);  // the pictures are taken, the bar has faded in
@@ -87,6 +89,7 @@ TEST_F(MergeBarrelScreenshotTest, TheTenthCreationStandsOnThePodiumWithTheReroll
                                              "+90 await CreateCharacter 300\n+20 tap CreateCharacter\n");
         }))
         return;
+    session->store().SetString("FTUEData", testsupport::kTutorialsOver);
     ASSERT_TRUE(StepUntil([] { return SLS::Ready(); }, 60 * 10));
     SLS::Data().ValuesData.charactersCreateCount.SetValue(9);
     ASSERT_TRUE(ReachTheMergeLevel(60));

@@ -21,6 +21,7 @@
 #include "merge/MergeSceneController.h"
 #include "engine/store/MemoryStore.h"
 #include "support/GameSessionFixture.h"
+#include "support/TutorialsOver.h"
 
 namespace testsupport {
 
@@ -39,9 +40,7 @@ protected:
             if (configure) configure(options);
         });
         // the shelves' and the barrel's own behaviour: the tutorials, which hold them still, are over (a seed may say otherwise)
-        StoreRecord(session->store(), "FTUEData",
-                    R"({"isMainTutorialEnd":{"value":true},"isCharacterMergeTutorialEnd":{"value":true},)"
-                    R"("isMythicUpgradeTutorialEnd":{"value":true},"passiveUITutorialEndCount":{"value":4}})");
+        StoreRecord(session->store(), "FTUEData", testsupport::kTutorialsOver);
         if (seed) seed(session->store());
         ASSERT_TRUE(RunUntil([] {
             MergeSceneController* merge = MergeSceneController::Instance();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cctype>
 #include <string>
 #include <vector>
@@ -103,11 +105,16 @@ TEST_F(MergeShelves, AVerticalDragCarriesTheModelAndAReleaseAwayBringsItBack) {
 }
 
 TEST_F(MergeShelves, ALockedEmptyCellFlashesWhenTouched) {
-    // a zebra (drops from Bronze 2 on) owned zero times, at the start of the ladder
-    BootToMerge([](engine::Store& store) {
-        StoreRecord(store, "InventoryData", R"({"itemsInInventory":[{"itemIdentificator":101,"itemCount":2},{"itemIdentificator":102,"itemCount":0}]})");
-        StoreRecord(store, "LeagueData", R"({"leagueValue":{"value":0}})");
-    });
+    // a zebra (drops from Bronze 2 on) owned zero times, at the start of the ladder; with no
+    // refill advertisement ready it offers no refill either
+    BootToMerge(
+        [](engine::Store& store) {
+            StoreRecord(store, "InventoryData", R"({"itemsInInventory":[{"itemIdentificator":101,"itemCount":2},{"itemIdentificator":102,"itemCount":0}]})");
+            StoreRecord(store, "LeagueData", R"({"leagueValue":{"value":0}})");
+        },
+        [](GameOptions& options) {
+            std::ofstream(options.saveDir + "/platform.json") << R"({"positions": {"item_mfzs": {"kind": "rewarded", "ready": false}}})";
+        });
     ItemInventoryCell* zebra = Merge().itemsInventory->cells.back().Get();
     ASSERT_EQ(zebra->gameObject()->name(), "item:102");
     EXPECT_TRUE(zebra->isBlock);

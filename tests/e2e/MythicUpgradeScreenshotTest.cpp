@@ -2,6 +2,7 @@
 
 #include "merge/MergeSceneController.h"
 #include "merge/MythicalUpgradeController.h"
+#include "support/TutorialsOver.h"
 #include "support/WindowedGameTest.h"
 
 namespace {
@@ -31,6 +32,7 @@ class MythicUpgradeScreenshotTest : public testsupport::WindowedGameTest {};
 // and the bar, over the risen podium.
 TEST_F(MythicUpgradeScreenshotTest, TheMythicUpgradeScreenShowsTheLevelAndItsBar) {
     if (!OpenWindow("mythic-upgrade-screen.png")) return;
+    session->store().SetString("FTUEData", testsupport::kTutorialsOver);
     session->store().SetString("GameData", R"({"isFirstBattleEnd":{"value":true}})");
     session->store().SetString("CharactersData", R"({"characters":[
       {"characterName":"Myth","characterRarity":5,"characterMainDataIdentificator":116,"characterWeaponDataIdentificator":117,"characterTextureDataIdentificator":116,"mythicalAddData":{"element":1,"xp":3000.0}},

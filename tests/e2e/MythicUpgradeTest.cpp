@@ -16,7 +16,9 @@ namespace {
 using testsupport::MergeSceneTest;
 
 const char* kFirstBattleEnded = R"({"isFirstBattleEnd":{"value":true}})";
-const char* kMythicTutorialDone = R"({"isMythicUpgradeTutorialComplete":{"value":true},"isMythicUpgradeTutorialEnd":{"value":true}})";
+const char* kMythicTutorialDone =
+    R"({"isMainTutorialEnd":{"value":true},"isCharacterMergeTutorialEnd":{"value":true},"passiveUITutorialEndCount":{"value":4},)"
+    R"("isMythicUpgradeTutorialComplete":{"value":true},"isMythicUpgradeTutorialEnd":{"value":true}})";
 
 // a Mystical dinosaur of the given experience, stored first, and three ordinary characters to feed it
 std::string Characters(float xp) {

@@ -2,6 +2,7 @@
 
 #include "foundation/MenuUI.h"
 #include "foundation/SettingsUI.h"
+#include "support/TutorialsOver.h"
 #include "support/WindowedGameTest.h"
 
 namespace {
@@ -14,6 +15,7 @@ class SettingsScreenshotTest : public testsupport::WindowedGameTest {};
 // the green switch of the sound (on for a new player) and the grey one of the vibration (off).
 TEST_F(SettingsScreenshotTest, TheOpenPanelShowsItsFrameTitleAndSwitches) {
     if (!OpenWindow("settings-screen.png")) return;
+    session->store().SetString("FTUEData", testsupport::kTutorialsOver);
     ASSERT_TRUE(ReachTheMergeLevel(60 * 3)) << ActiveSceneName();
     ASSERT_TRUE(MenuUI::Instance() && MenuUI::Instance()->settingsUI);
     MenuUI::Instance()->settingsUI->OnClickOnSettings();
