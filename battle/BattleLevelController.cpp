@@ -30,17 +30,6 @@ namespace {
 
 using Sound = SoundController::SoundKey;
 
-void PlaySound(Sound key) {
-    if (SoundController* sound = SoundController::Instance()) sound->PlaySingleSound(key);
-}
-
-AnalyticsHelper::Army Values(const BattleLevelController::Records& records) {
-    AnalyticsHelper::Army army;
-    for (const auto& record : records)
-        if (record) army.push_back(*record);
-    return army;
-}
-
 float HitPoints(const BattleLevelController::Army& army) {
     float sum = 0.0f;
     for (const auto& unit : army)
@@ -198,12 +187,12 @@ void BattleLevelController::CountResult(bool won) {
     NativeAdManger* ads = NativeAdManger::Instance();
     if (won) {
         if (ads) ads->LevelSueccessStat(GlobalDate::Level());
-        AnalyticsHelper::Level_Completed(Values(playerStartArmyData), Values(enemyStartArmyData), result);
-        PlaySound(Sound::OnWinUIShowJingle);
-        PlaySound(Sound::OnWinUIShowApplaunse);
+        AnalyticsHelper::Level_Completed(AnalyticsHelper::ArmyOf(playerStartArmyData), AnalyticsHelper::ArmyOf(enemyStartArmyData), result);
+        SoundController::PlayOnce(Sound::OnWinUIShowJingle);
+        SoundController::PlayOnce(Sound::OnWinUIShowApplaunse);
     } else {
         if (ads) ads->LevelFailStat(GlobalDate::Level());
-        AnalyticsHelper::Level_Failed(Values(playerStartArmyData), Values(enemyStartArmyData), result);
+        AnalyticsHelper::Level_Failed(AnalyticsHelper::ArmyOf(playerStartArmyData), AnalyticsHelper::ArmyOf(enemyStartArmyData), result);
     }
 }
 
@@ -219,7 +208,7 @@ engine::GameObject* BattleLevelController::MakeEffect(const engine::Prefab& effe
 bool BattleLevelController::BlackEffect(BattleCharacterController* attacking) {
     if (isSlowTimeNow || !attacking) return false;
     ++ability_usedCount;
-    PlaySound(engine::Random::Range(0, 2) == 0 ? Sound::OnUltimateUse1 : Sound::OnUltimateUse2);
+    SoundController::PlayOnce(engine::Random::Range(0, 2) == 0 ? Sound::OnUltimateUse1 : Sound::OnUltimateUse2);
     StartRoutine(Ultimate(attacking));
     return true;
 }

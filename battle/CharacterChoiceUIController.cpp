@@ -34,16 +34,6 @@ namespace {
 
 using Sound = SoundController::SoundKey;
 
-void PlaySound(Sound key) {
-    if (SoundController* sound = SoundController::Instance()) sound->PlaySingleSound(key);
-}
-
-AnalyticsHelper::Army Values(const CharacterChoiceUIController::Records& records) {
-    AnalyticsHelper::Army army;
-    for (const auto& record : records) army.push_back(*record);
-    return army;
-}
-
 // the screen's height in canvas units, which the panel slides by
 constexpr float kScreenHeight = 1920.0f;
 
@@ -401,7 +391,7 @@ void CharacterChoiceUIController::OnAllArmySelectEffect() {
         engine::Transform* vs = vsSprite.Get();
         engine::DOComplete(vs);
         if (glm::distance(vs->localScale(), startVsSpriteSize) > 1e-4f) {
-            PlaySound(Sound::OnPrebattleVSShowed);
+            SoundController::PlayOnce(Sound::OnPrebattleVSShowed);
             vs->SetLocalScale(glm::vec3(10.0f));
             engine::DOMove(vs, vs->position() + vs->forward() * 10.0f, 0.5f).SetEase(engine::Ease::OutBack);
             engine::DOScale(vs, startVsSpriteSize, 0.5f).SetEase(engine::Ease::OutElastic);
@@ -442,7 +432,7 @@ engine::Routine CharacterChoiceUIController::RandomPicks(Cards picks) {
 }
 
 void CharacterChoiceUIController::ReportFight() {
-    AnalyticsHelper::Level_Started(Values(selectedPlayerArmy), Values(selectedEnemyArmy), isRandomSelect);
+    AnalyticsHelper::Level_Started(AnalyticsHelper::ArmyOf(selectedPlayerArmy), AnalyticsHelper::ArmyOf(selectedEnemyArmy), isRandomSelect);
     GlobalDate::SetLevel(GlobalDate::Level() + 1);
     if (NativeAdManger* ads = NativeAdManger::Instance()) ads->LevelEnterStat(GlobalDate::Level());
 }

@@ -18,10 +18,6 @@
 
 namespace {
 
-void PlaySound(SoundController::SoundKey key) {
-    if (SoundController* sound = SoundController::Instance()) sound->PlaySingleSound(key);
-}
-
 void LightTap() {
     if (platform::Haptics* haptics = platform::Current().haptics) haptics->Vibrate(0.02f, 0.3f);
 }
@@ -162,10 +158,10 @@ engine::Routine RarityUI::Reveal(std::shared_ptr<BattleCharacterData> data) {
                 engine::ui::DOColor(segment, next, oneLineShowTimeCalculated);
                 engine::DOShakeScale(segment->transform(), oneLineShowTimeCalculated * 0.5f, glm::vec3(0.3f), 10, 90.0f, true);
             }
-            PlaySound(SoundController::SoundKey::OnCreationPowerChange);
+            SoundController::PlayOnce(SoundController::SoundKey::OnCreationPowerChange);
             co_await engine::WaitForSeconds(oneLineShowTimeCalculated);
         }
-        PlaySound(SoundController::SoundKey::OnCreationPowerChangeRarity);
+        SoundController::PlayOnce(SoundController::SoundKey::OnCreationPowerChangeRarity);
         co_await engine::WaitForSeconds(pauseTimeCalculated);
     }
     co_await engine::WaitForSeconds(endPauseTime);

@@ -21,10 +21,6 @@ namespace {
 
 constexpr float kPopTime = 0.3f;
 
-void PlaySound(SoundController::SoundKey key) {
-    if (SoundController* controller = SoundController::Instance()) controller->PlaySingleSound(key);
-}
-
 void SetSoundEnabled(bool enabled) {
     if (SoundController* controller = SoundController::Instance()) controller->SetIsEnableSound(enabled);
 }
@@ -86,11 +82,11 @@ void SettingsUI::ShowSwitch(engine::ui::Image* image, bool on, const std::shared
 }
 
 void SettingsUI::OnClickOnSettings() {
-    PlaySound(SoundController::SoundKey::OnSettingsButtonClick);
+    SoundController::PlayOnce(SoundController::SoundKey::OnSettingsButtonClick);
     StartOpenClose(true);
 }
 
-void SettingsUI::ShowSettingsButton() { PlaySound(SoundController::SoundKey::OnSettingsButtonClick); }
+void SettingsUI::ShowSettingsButton() { SoundController::PlayOnce(SoundController::SoundKey::OnSettingsButtonClick); }
 
 void SettingsUI::HideSettingsButton() { StartOpenClose(false); }
 
@@ -100,7 +96,7 @@ void SettingsUI::StartOpenClose(bool open) {
 }
 
 void SettingsUI::OnSoundClick() {
-    PlaySound(SoundController::SoundKey::OnButtonInSettingsClick);
+    SoundController::PlayOnce(SoundController::SoundKey::OnButtonInSettingsClick);
     // the stored cell saves its record on change
     StoredValue<bool>& enabled = SLS::Data().SettingsData.SoundEnabled;
     enabled.SetValue(!enabled.Value());
@@ -109,7 +105,7 @@ void SettingsUI::OnSoundClick() {
 }
 
 void SettingsUI::OnVibrationClick() {
-    PlaySound(SoundController::SoundKey::OnButtonInSettingsClick);
+    SoundController::PlayOnce(SoundController::SoundKey::OnButtonInSettingsClick);
     SettingsData& settings = SLS::Data().SettingsData;
     settings.VibrationEnabled.SetValue(!settings.VibrationEnabled.Value());
     ShowSwitch(vibration.Get(), settings.VibrationEnabled.Value(), vibrationOn, vibrationOff);
@@ -117,7 +113,7 @@ void SettingsUI::OnVibrationClick() {
     settings.Save();
 }
 
-void SettingsUI::OnInfoClick() { PlaySound(SoundController::SoundKey::OnButtonInSettingsClick); }
+void SettingsUI::OnInfoClick() { SoundController::PlayOnce(SoundController::SoundKey::OnButtonInSettingsClick); }
 
 void SettingsUI::OnPrivacyPolicyClick() { OpenPage(platform::PublisherSdk::Page::PrivacyPolicy); }
 

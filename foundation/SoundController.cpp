@@ -26,6 +26,10 @@ void SoundController::PlayAmbiantSound(SoundKey key) { Play(key, ambiantAudioSou
 
 void SoundController::PlaySingleSound(SoundKey key) { Play(key, singleAudioSources, "SingleSoundAudioSource", false); }
 
+void SoundController::PlayOnce(SoundKey key) {
+    if (SoundController* sound = Instance()) sound->PlaySingleSound(key);
+}
+
 void SoundController::Play(SoundKey key, std::vector<PlayingAudioClicp>& pool, const char* objectName, bool loop) {
     if (!isEnableSound) return;
     const auto found = soundLibrary.find(key);

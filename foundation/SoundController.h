@@ -86,6 +86,8 @@ public:
     void PlayAmbiantSound(SoundKey key);
     // Plays the key's sound once on an idle single source (nothing while muted or for an unknown key).
     void PlaySingleSound(SoundKey key);
+    // PlaySingleSound on the game's controller, where there is one (scenes built alone have none).
+    static void PlayOnce(SoundKey key);
     // Fades out and stops the ambient sources playing the key's sound.
     void StopAmbiantSound(SoundKey key) { StopAmbiantSound(key, kDefaultAmbiantStopTime); }
     void StopAmbiantSound(SoundKey key, float stopTime);

@@ -43,11 +43,6 @@ void Colour(engine::GameObject* effect, const engine::Color& color) {
     for (engine::ParticleSystem* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) particles->startColor = color;
 }
 
-void PlayAll(const MythicalUpgradeController::ParticleList& list) {
-    for (const auto& particles : list)
-        if (particles) particles->Play();
-}
-
 // Shrinks the model away and destroys it.
 void ShrinkAndDestroy(engine::Transform* model, float time, engine::Ease ease) {
     engine::Ref<engine::Transform> gone(model);

@@ -24,7 +24,7 @@ bool IsSnappingInInventory() { return RemoteConfigData::Instance()->isEnableSnap
 bool IsEnableMythicUpgrades() { return RemoteConfigData::Instance()->isEnableMythicUpgrades; }
 
 void PlaySound(SoundController::SoundKey key) {
-    if (SoundController* sound = SoundController::Instance()) sound->PlaySingleSound(key);
+    SoundController::PlayOnce(key);
 }
 
 }  // namespace ShelfServices

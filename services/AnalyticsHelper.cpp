@@ -27,6 +27,13 @@ std::string AnalyticsHelper::GenerateContext(bool prettyPrint) {
     return parsed.dump(4);
 }
 
+AnalyticsHelper::Army AnalyticsHelper::ArmyOf(const std::vector<std::shared_ptr<BattleCharacterData>>& records) {
+    Army army;
+    for (const auto& record : records)
+        if (record) army.push_back(*record);
+    return army;
+}
+
 void AnalyticsHelper::DebugPrint() { engine::Log::Error(GenerateContext(true)); }
 
 std::string AnalyticsHelper::ArmyTag(const Army& army) {

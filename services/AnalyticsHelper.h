@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ public:
         float enemyHp = 0.0f;
     };
     using Army = std::vector<BattleCharacterData>;
+    // the records' values, empty places left out
+    static Army ArmyOf(const std::vector<std::shared_ptr<BattleCharacterData>>& records);
 
     static inline bool isLevelStart = false;
     static inline const std::string consoleLogColor = "#6699AF";
