@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <unistd.h>
 
 #include <chrono>
@@ -245,12 +247,24 @@ TEST(SaveSafetyProgram, AHangUpEndsTheRunLikeAQuit) {
     fs::remove_all(save);
 }
 
+// Whether a user of no group of its own may reach the path: every folder on the way lets others through.
+bool ReachableByOthers(const fs::path& path) {
+    for (fs::path at = fs::absolute(path); ; at = at.parent_path()) {
+        std::error_code error;
+        const fs::perms perms = fs::status(at, error).permissions();
+        if (error || (perms & fs::perms::others_exec) == fs::perms::none) return false;
+        if (at == at.parent_path()) return true;
+    }
+}
+
 // A settings file the game may only read: it refuses to start, as nothing would be saved.
 TEST(SaveSafetyProgram, ASettingsFileThatCannotBeWrittenStopsTheStart) {
     const fs::path save = FreshDir("readonly");
     fs::create_directories(save);
     engine::SqliteStore((save / "settings.db").string()).SetInt("kept", 1);
     if (geteuid() == 0) {
+        if (!ReachableByOthers(BB_GAME_PROGRAM) || !ReachableByOthers(std::getenv("BB_DATA_DIR") ? std::getenv("BB_DATA_DIR") : "/"))
+            GTEST_SKIP() << "the checkout lies in a folder only its owner may enter, so nobody cannot start the game";
         // the game runs as nobody, for whom the permissions hold
         ASSERT_EQ(chown(save.c_str(), 65534, 65534), 0);
         ASSERT_EQ(chown((save / "settings.db").c_str(), 65534, 65534), 0);
