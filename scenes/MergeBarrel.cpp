@@ -31,10 +31,11 @@ constexpr float kHeight = 1.6f;
 constexpr int kStaves = 18;
 constexpr float kWaterLevel = 0.75f;
 
-// a ring of pieces round the barrel's axis, merged into one mesh
-std::shared_ptr<engine::Mesh> Ring(const glm::vec3& piece, float radius, float y, int count) {
+// A ring of pieces round the barrel's axis, merged into one mesh. Pieces this small need few
+// corner steps: eighteen of them at the default would outweigh the rest of the level.
+std::shared_ptr<engine::Mesh> Ring(const glm::vec3& piece, float radius, float y, int count, int cornerSegments) {
     std::vector<MeshShapes::Part> parts;
-    const auto mesh = MeshShapes::RoundedBox(piece, std::min(piece.x, piece.z) * 0.3f);
+    const auto mesh = MeshShapes::RoundedBox(piece, std::min(piece.x, piece.z) * 0.3f, cornerSegments);
     for (int i = 0; i < count; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
         glm::mat4 m = glm::rotate(glm::mat4(1.0f), angle, glm::vec3(0.0f, 1.0f, 0.0f));
@@ -81,12 +82,12 @@ BarrelEffectsController* Body(engine::Transform* root) {
     engine::GameObject* body = engine::GameObject::Create("BarrelBody", root);
     engine::Transform* t = body->transform();
     // the staves make the tub and its wall; the player sees in over the rim
-    engine::GameObject* staves = Model("Staves", Ring({0.4f, kHeight, 0.14f}, kRadius, kHeight * 0.5f, kStaves),
+    engine::GameObject* staves = Model("Staves", Ring({0.4f, kHeight, 0.14f}, kRadius, kHeight * 0.5f, kStaves, 2),
                                        Color::FromHex("#C7854A"), glm::vec3(0.0f), t, true);
     staves->AddComponent<engine::MeshCollider>();
     Model("Bottom", MeshShapes::Cylinder(kRadius, 0.12f, 32), Color::FromHex("#9A5E31"), {0.0f, 0.06f, 0.0f}, t);
     for (const float y : {0.35f, kHeight - 0.3f})
-        Model("Hoop", Ring({0.42f, 0.12f, 0.05f}, kRadius + 0.08f, y, kStaves), Color::FromHex("#F2C14E"), glm::vec3(0.0f), t);
+        Model("Hoop", Ring({0.42f, 0.12f, 0.05f}, kRadius + 0.08f, y, kStaves, 1), Color::FromHex("#F2C14E"), glm::vec3(0.0f), t);
     engine::GameObject* floor = engine::GameObject::Create("Floor", t);
     floor->transform()->SetLocalPosition({0.0f, kWaterLevel - 0.2f, 0.0f});
     floor->AddComponent<engine::BoxCollider>()->size = {kRadius * 1.8f, 0.2f, kRadius * 1.8f};

@@ -18,7 +18,7 @@ struct MeshShapes {
     static std::shared_ptr<Mesh> Capsule(float radius, float height, int segments = 24, int capRings = 8);
     static std::shared_ptr<Mesh> Cone(float radius, float height, int segments = 24);
     // a box whose edges and corners are rounded with the radius (at most half the smallest side)
-    static std::shared_ptr<Mesh> RoundedBox(const glm::vec3& size, float radius, int cornerSegments = 4);
+    static std::shared_ptr<Mesh> RoundedBox(const glm::vec3& size, float radius, int cornerSegments = 2);
     // A flat outline in the XY plane (any winding, no self-crossings) pulled along Z by depth.
     static std::shared_ptr<Mesh> Extrude(const std::vector<glm::vec2>& outline, float depth);
 

@@ -1,8 +1,31 @@
 #include "engine/render/Overlay2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+
+float Area(const glm::vec2 (&c)[4]) {
+    float twice = 0.0f;
+    for (int i = 0; i < 4; ++i) twice += c[i].x * c[(i + 1) % 4].y - c[(i + 1) % 4].x * c[i].y;
+    return 0.5f * std::abs(twice);
+}
+
+// whether the convex quad holds the point (either winding)
+bool Holds(const glm::vec2 (&corners)[4], glm::vec2 p) {
+    bool anyLeft = false, anyRight = false;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 a = corners[i], b = corners[(i + 1) % 4];
+        const float side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        anyLeft |= side > 0.0f;
+        anyRight |= side < 0.0f;
+    }
+    return !(anyLeft && anyRight);
+}
+
+}  // namespace
 
 void Overlay2D::Clear() {
     quads_.clear();
@@ -37,6 +60,17 @@ void Overlay2D::PopClipRect() {
 std::optional<glm::vec4> Overlay2D::ClipRectOf(std::size_t quadIndex) const {
     if (quadIndex >= quadClip_.size() || quadClip_[quadIndex] < 0) return std::nullopt;
     return clips_[static_cast<std::size_t>(quadClip_[quadIndex])];
+}
+
+std::optional<std::size_t> Overlay2D::LastScreenCover(int width, int height) const {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    for (std::size_t i = quads_.size(); i-- > 0;) {
+        const OverlayQuad& q = quads_[i];
+        if (q.texture || q.color.a < 1.0f || quadClip_[i] >= 0 || Area(q.corners) < 1.0f) continue;
+        if (Holds(q.corners, {0.0f, 0.0f}) && Holds(q.corners, {w, 0.0f}) && Holds(q.corners, {w, h}) && Holds(q.corners, {0.0f, h}))
+            return i;
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -33,6 +33,9 @@ public:
     const std::vector<OverlayQuad>& quads() const { return quads_; }
     // the clip rectangle of a quad, none when it was added outside every clip
     std::optional<glm::vec4> ClipRectOf(std::size_t quadIndex) const;
+    // The last quad that hides the whole width x height screen (plain, opaque, unclipped), which
+    // the quads before it and the 3D views under it need not be drawn; none when nothing does.
+    std::optional<std::size_t> LastScreenCover(int width, int height) const;
 
 private:
     std::vector<OverlayQuad> quads_;

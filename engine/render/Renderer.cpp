@@ -61,19 +61,23 @@ void Renderer::Render() {
     if (!device_) return;
     device_->CollectReleased();
     drawCalls_ = 0;
+    const int width = Screen::width(), height = Screen::height();
+    const Overlay2D& overlay = OverlayPainters::Get().overlay();
+    // a closed curtain hides the views under it: only cameras drawing into textures still draw
+    const std::optional<std::size_t> cover = overlay.LastScreenCover(width, height);
     bool screenDrawn = false;
     for (Camera* camera : Camera::allCameras()) {
         if (camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) continue;
+        if (cover && !camera->targetTexture) continue;
         DrawCamera(*camera);
         if (!camera->targetTexture) screenDrawn = true;
     }
-    const int width = Screen::width(), height = Screen::height();
     device_->BindTarget(nullptr, width, height);
-    if (!screenDrawn) {
+    if (!screenDrawn && !cover) {
         glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    DrawOverlay(OverlayPainters::Get().overlay());
+    DrawOverlay(overlay, cover.value_or(0));
     if (keepLastFrame_) {
         lastFrame_ = device_->ReadPixels(width, height);
         for (std::size_t i = 3; i < lastFrame_.size(); i += 4) lastFrame_[i] = 255;
@@ -189,9 +193,9 @@ void Renderer::DrawCamera(Camera& camera) {
     if (target) target->StoreRenderedPixels(device_->ReadPixels(target->width(), target->height()));
 }
 
-void Renderer::DrawOverlay(const Overlay2D& overlay) {
+void Renderer::DrawOverlay(const Overlay2D& overlay, std::size_t firstQuad) {
     const auto& quads = overlay.quads();
-    if (quads.empty()) return;
+    if (quads.size() <= firstQuad) return;
     const int width = Screen::width(), height = Screen::height();
     const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
     glDisable(GL_DEPTH_TEST);
@@ -199,7 +203,7 @@ void Renderer::DrawOverlay(const Overlay2D& overlay) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     std::vector<SpriteVertex> batch;
-    std::size_t start = 0;
+    std::size_t start = firstQuad;
     while (start < quads.size()) {
         // one draw for each run of quads with the same texture and clip
         const Texture* texture = quads[start].texture.get();

@@ -15,6 +15,8 @@ class Window;
 
 // Draws each frame into the window: every camera (those with a target texture first, then by
 // depth) with the lit pass, blob shadows and particles, then the interface overlay, and shows it.
+// Under a plain opaque quad over the whole screen (a closed curtain) nothing is drawn to the screen
+// but what lies over it.
 // Only exists with a window; headless runs have no renderer at all.
 class Renderer : public System {
 public:
@@ -40,7 +42,8 @@ public:
 
 private:
     void DrawCamera(Camera& camera);
-    void DrawOverlay(const Overlay2D& overlay);
+    // the quads from firstQuad on: those before it are hidden
+    void DrawOverlay(const Overlay2D& overlay, std::size_t firstQuad);
     void CloseDevice();
 
     Window* window_;

@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/core/Engine.h"
@@ -18,6 +20,9 @@ namespace engine {
 namespace {
 constexpr float kBaseDpi = 96.0f;
 constexpr int kSamples = 4;
+// Mesa's software renderer draws on one thread per core by default; past three the frame comes no
+// sooner, and the extra threads only burn the processor a game shares with everything else.
+constexpr unsigned kSoftwareDrawingThreads = 3;
 
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
 
@@ -34,9 +39,17 @@ bool SoftwareRenderer() {
         if (name.find(software) != std::string::npos) return true;
     return false;
 }
+
+// Read when the driver starts, so set before the first window; a player's own setting stays, and
+// a graphics card's driver ignores it.
+void LimitSoftwareDrawingThreads() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kSoftwareDrawingThreads)).c_str(), 0);
+}
 }  // namespace
 
 Window* Window::Open(Engine& engine, const WindowConfig& config, std::string& error) {
+    LimitSoftwareDrawingThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SdlError("cannot open a window (no display?)");
         return nullptr;

@@ -21,7 +21,8 @@ class ArenaScreenshotTest : public testsupport::WindowedGameTest {};
 // The arena panel over the merge level: its plate, the boost totals and three opponent cards with
 // their enemies' photographs.
 TEST_F(ArenaScreenshotTest, ThePanelShowsItsOpponentsWithTheirPortraits) {
-    if (!OpenWindow("arena-panel.png")) return;
+    // the opponents are drawn at random: a fixed seed gives the first one an epic portrait
+    if (!OpenWindow("arena-panel.png", [](GameOptions& options) { options.seed = 3; })) return;
     ASSERT_TRUE(ReachTheMergeLevel(60)) << ActiveSceneName();
     auto* panel = engine::FindObjectOfType<Raids::ArenaSelectUIController>();
     ASSERT_NE(panel, nullptr);

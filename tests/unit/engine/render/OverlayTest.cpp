@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,77 @@ TEST(Overlay2DTest, QuadsKeepOrderAndTheClipOpenWhenAdded) {
     EXPECT_TRUE(overlay.quads().empty());
     overlay.AddQuad(QuadAt(0, 0));
     EXPECT_FALSE(overlay.ClipRectOf(0).has_value());  // clear closes every clip
+}
+
+OverlayQuad Spanning(glm::vec2 lo, glm::vec2 hi, engine::Color color = engine::Color::white) {
+    OverlayQuad q;
+    q.corners[0] = lo;
+    q.corners[1] = {hi.x, lo.y};
+    q.corners[2] = hi;
+    q.corners[3] = {lo.x, hi.y};
+    q.color = color;
+    return q;
+}
+
+// A curtain over a 100 x 200 screen hides what lies under it only when it is plain, opaque,
+// unclipped and reaches every corner.
+TEST(Overlay2DTest, OnlyAPlainOpaqueQuadOverTheWholeScreenCoversIt) {
+    const auto rotated = [] {
+        OverlayQuad q;  // a diamond wide enough to hold the screen
+        q.corners[0] = {50, -200};
+        q.corners[1] = {350, 100};
+        q.corners[2] = {50, 400};
+        q.corners[3] = {-250, 100};
+        return q;
+    };
+    const auto textured = [] {
+        OverlayQuad q = Spanning({0, 0}, {100, 200});
+        q.texture = engine::Texture::FromPixels(1, 1, {255, 255, 255, 255});
+        return q;
+    };
+    const auto clockwise = [] {
+        OverlayQuad q = Spanning({-10, -10}, {110, 210});
+        std::swap(q.corners[1], q.corners[3]);
+        return q;
+    };
+    const auto collapsed = [] {
+        OverlayQuad q;
+        for (glm::vec2& c : q.corners) c = {50, 100};
+        return q;
+    };
+    const struct {
+        const char* name;
+        OverlayQuad quad;
+        bool clipped;
+        bool covers;
+    } cases[] = {
+        {"exactly the screen", Spanning({0, 0}, {100, 200}), false, true},
+        {"grown far past it", Spanning({-900, -900}, {900, 900}), false, true},
+        {"turned, still holding every corner", rotated(), false, true},
+        {"wound the other way", clockwise(), false, true},
+        {"a pixel short", Spanning({0, 0}, {100, 199}), false, false},
+        {"see-through", Spanning({0, 0}, {100, 200}, engine::Color(1, 1, 1, 0.99f)), false, false},
+        {"a picture, which may have holes", textured(), false, false},
+        {"inside a mask", Spanning({0, 0}, {100, 200}), true, false},
+        {"a point", collapsed(), false, false},
+    };
+    for (const auto& c : cases) {
+        Overlay2D overlay;
+        overlay.AddQuad(QuadAt(5, 5));
+        if (c.clipped) overlay.PushClipRect({0, 0, 100, 200});
+        overlay.AddQuad(c.quad);
+        if (c.clipped) overlay.PopClipRect();
+        overlay.AddQuad(QuadAt(20, 20));  // over the curtain: still drawn
+        const std::optional<std::size_t> cover = overlay.LastScreenCover(100, 200);
+        EXPECT_EQ(cover.has_value(), c.covers) << c.name;
+        if (c.covers) EXPECT_EQ(*cover, 1u) << c.name;
+    }
+
+    Overlay2D twoCurtains;  // the later one counts
+    twoCurtains.AddQuad(Spanning({0, 0}, {100, 200}));
+    twoCurtains.AddQuad(Spanning({0, 0}, {100, 200}, engine::Color::red));
+    EXPECT_EQ(twoCurtains.LastScreenCover(100, 200), std::optional<std::size_t>(1));
+    EXPECT_FALSE(Overlay2D().LastScreenCover(100, 200).has_value());
 }
 
 class OverlayPaintersTest : public testsupport::EngineTest {};
