@@ -68,10 +68,7 @@ void FTUEController::FindShelves() {
 
 template <class Shelf>
 engine::Routine FTUEController::WaitForShelf(engine::Ref<Shelf>& slot) {
-    co_await engine::WaitUntil([&slot] {
-        slot = engine::FindObjectOfType<Shelf>();
-        return static_cast<bool>(slot);
-    });
+    co_await engine::WaitUntil(engine::ObjectOfTypeAppears<Shelf>(slot));
     co_await engine::WaitUntil([&slot] { return slot && slot->isInited; });
 }
 
@@ -83,10 +80,7 @@ void FTUEController::ShowMainTutorial() {
 }
 
 engine::Routine FTUEController::MainSetUp(engine::Ref<TutorialRun> run) {
-    co_await engine::WaitUntil([this] {
-        itemsInventoryController = engine::FindObjectOfType<ItemsInventoryController>();
-        return static_cast<bool>(itemsInventoryController);
-    });
+    co_await engine::WaitUntil(engine::ObjectOfTypeAppears<ItemsInventoryController>(itemsInventoryController));
     engine::Log::Error("ShowMainTutorial");
     co_await engine::WaitUntil([this] { return itemsInventoryController && itemsInventoryController->isInited; });
     if (itemsInventoryController) itemsInventoryController->isMoveInventory = false;

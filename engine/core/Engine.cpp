@@ -50,6 +50,7 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent, std::u
     t->gameObject_ = raw;
     raw->transform_ = t;
     raw->components_.push_back(std::move(transform));
+    ++raw->componentListVersion_;
     if (parent) {
         t->parent_ = parent;
         parent->children_.push_back(t);
@@ -79,6 +80,7 @@ void Engine::ActivateComponent(Component* c) {
     }
     GameObject* go = c->gameObject();
     if (!c->IsAlive() || !go->activeInHierarchy()) return;
+    ++activations_;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -175,6 +177,7 @@ void Engine::FlushDestroys() {
             c->MarkDead();
             auto& list = go->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+            ++go->componentListVersion_;
         }
         std::vector<Ref<GameObject>> objects;
         objects.swap(destroyObjects_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ranges>
@@ -86,6 +87,9 @@ public:
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
     void ActivateComponent(Component* component);  // Awake (once) and OnEnable if due
+    // Counts the components that came to live on an active object (added to one, or their object
+    // switched on): a search for an object that is not there yet need not run again until it moves.
+    std::uint64_t activations() const { return activations_; }
     void DeactivateComponent(Component* component); // OnDisable if due
 
 private:
@@ -105,6 +109,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::uint64_t activations_ = 0;
     std::vector<GameObject*> died_;                      // destroyed since the last free
     // enabled components, in creation order: those still to Start, and those with each hook
     ComponentRegistry<Component> starting_;
@@ -138,6 +143,19 @@ T* FindObjectOfType(bool includeInactive = false) {
         if (T* t = go->GetComponent<T>()) return t;
     }
     return nullptr;
+}
+// A condition for WaitUntil: true once an active object holds a T, which it keeps in slot. It looks
+// again only after components came to life, so a long wait costs nothing a frame.
+template <class T, class Slot>
+auto ObjectOfTypeAppears(Slot& slot) {
+    return [&slot, seen = ~std::uint64_t{0}]() mutable {
+        const std::uint64_t now = Engine::Current().activations();
+        if (now != seen) {
+            seen = now;
+            slot = FindObjectOfType<T>();
+        }
+        return static_cast<bool>(slot);
+    };
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {

@@ -58,6 +58,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     raw->indexOnObject_ = ++componentsAdded_;
     components_.push_back(std::move(component));
+    ++componentListVersion_;
     if (activeInHierarchy()) Engine::Current().ActivateComponent(raw);
 }
 

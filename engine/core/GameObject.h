@@ -100,6 +100,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // changes whenever a component is added or removed, so a cache of the list can tell it is stale
+    unsigned componentListVersion() const { return componentListVersion_; }
 
 private:
     friend class Engine;
@@ -129,6 +131,7 @@ private:
     Scene* scene_ = nullptr;
     long long creationIndex_ = 0;
     int componentsAdded_ = 0;  // gives each component its place in creation order
+    unsigned componentListVersion_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

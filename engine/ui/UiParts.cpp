@@ -37,20 +37,12 @@ void UiParts::Find(const GameObject& object) {
 }
 
 const UiParts& UiPartsCache::Get(const GameObject& object) {
-    if (Fresh(object)) return parts_;
+    if (object_ == &object && version_ == object.componentListVersion()) return parts_;
     parts_ = {};
     parts_.Find(object);
-    seen_.clear();
-    for (const auto& c : object.components()) seen_.push_back(c->Life());
+    object_ = &object;
+    version_ = object.componentListVersion();
     return parts_;
-}
-
-bool UiPartsCache::Fresh(const GameObject& object) const {
-    const auto& components = object.components();
-    if (components.size() != seen_.size()) return false;
-    for (std::size_t i = 0; i < seen_.size(); ++i)
-        if (components[i]->Life() != seen_[i]) return false;
-    return true;
 }
 
 }  // namespace engine::ui

@@ -1,8 +1,5 @@
 #pragma once
-#include <memory>
 #include <vector>
-
-#include "engine/core/Ref.h"
 
 namespace engine {
 class Component;
@@ -59,10 +56,9 @@ public:
     const UiParts& Get(const GameObject& object);
 
 private:
-    bool Fresh(const GameObject& object) const;
     UiParts parts_;
-    // the component list the parts were found in; held, so a new component never reuses a token
-    std::vector<std::shared_ptr<LifeToken>> seen_;
+    const GameObject* object_ = nullptr;  // whose component list, in which version, the parts were found in
+    unsigned version_ = 0;
 };
 
 }  // namespace engine::ui

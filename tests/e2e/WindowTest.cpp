@@ -113,6 +113,54 @@ TEST_F(WindowedEngineTest, ACameraPaintsAModelIntoATextureThatOutlivesIt) {
     EXPECT_EQ(ScreenRgb(50, h - 50), 0xFF0000u);
 }
 
+// Under a closed curtain (a plain opaque quad over the whole screen) the view of the scene is not
+// drawn at all, a portrait still is, and what lies over the curtain shows; an open curtain lets the
+// scene through again.
+TEST_F(WindowedEngineTest, AClosedCurtainHidesTheSceneWithoutDrawingIt) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->AddComponent<engine::Camera>()->clearFlags = engine::Camera::ClearFlags::SolidColor;
+    GameObject* model = GameObject::Create("Model");
+    model->transform()->SetPosition({0, 0, 3});
+    model->AddComponent<engine::MeshFilter>()->mesh = engine::MeshShapes::Sphere(0.5f);
+    model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Material::Create(Color::red, engine::Material::Shading::Unlit));
+    GameObject* portraitCamera = GameObject::Create("PortraitCamera");
+    portraitCamera->transform()->SetPosition({999, 999, 999});
+    auto* portrait = portraitCamera->AddComponent<engine::Camera>();
+    portrait->targetTexture = engine::RenderTexture::Create(64, 64, 0);
+
+    float curtainAlpha = 1.0f;
+    renderer->AddOverlayPainter(0, [&curtainAlpha](engine::Overlay2D& overlay) {
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        engine::OverlayQuad curtain;
+        curtain.color = Color(0, 0, 1, curtainAlpha);
+        curtain.corners[0] = {-10, -10};
+        curtain.corners[1] = {w + 10, -10};
+        curtain.corners[2] = {w + 10, h + 10};
+        curtain.corners[3] = {-10, h + 10};
+        overlay.AddQuad(curtain);
+        engine::OverlayQuad logo;
+        logo.texture = engine::Texture::FromPixels(1, 1, {0, 255, 0, 255});
+        logo.corners[0] = {0, 0};
+        logo.corners[1] = {20, 0};
+        logo.corners[2] = {20, 20};
+        logo.corners[3] = {0, 20};
+        overlay.AddQuad(logo);
+    });
+    const int h = engine::Screen::height(), w = engine::Screen::width();
+    Frame();
+    EXPECT_EQ(portrait->targetTexture->renderedCount(), 1);
+    const int closedDraws = renderer->drawCallsLastFrame();
+    EXPECT_EQ(ScreenRgb(w / 2, h / 2), 0x0000FFu);
+    EXPECT_EQ(ScreenRgb(5, h - 5), 0x00FF00u);
+
+    curtainAlpha = 0.5f;  // opening: the scene shows through
+    Frame();
+    EXPECT_EQ(portrait->targetTexture->renderedCount(), 2);
+    EXPECT_GE(renderer->drawCallsLastFrame(), closedDraws + 1) << "the main camera's model drawn again";
+    const uint32_t middle = ScreenRgb(w / 2, h / 2);
+    EXPECT_GT(middle >> 16, 0x60u) << std::hex << middle << ": the red model under the half-open curtain";
+}
+
 TEST_F(WindowedEngineTest, TheScreenFollowsTheWindowSize) {
     EXPECT_EQ(engine::Screen::width(), 540);
     EXPECT_EQ(engine::Screen::height(), 960);

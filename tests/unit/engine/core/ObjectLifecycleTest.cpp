@@ -156,6 +156,37 @@ TEST_F(ObjectLifecycle, FindByTypeReturnsActiveObjectsInCreationOrder) {
     EXPECT_EQ(engine::FindObjectsOfType<Recorder>(true).size(), 3u);
 }
 
+// A wait for an object finds it whichever way it comes to be: made, switched on, or moved out from
+// under a parent that is off.
+TEST_F(ObjectLifecycle, AWaitForAnObjectOfATypeSeesItArriveEveryWay) {
+    struct Target : engine::Component {};
+    engine::Ref<Target> slot;
+    auto appeared = engine::ObjectOfTypeAppears<Target>(slot);
+    EXPECT_FALSE(appeared());
+    engine::GameObject::Create("unrelated")->AddComponent<Recorder>();
+    EXPECT_FALSE(appeared());
+
+    auto* off = engine::GameObject::Create("off");
+    off->SetActive(false);
+    auto* target = off->AddComponent<Target>();
+    EXPECT_FALSE(appeared()) << "an object that is off is not there yet";
+    off->SetActive(true);
+    EXPECT_TRUE(appeared());
+    EXPECT_EQ(slot.Get(), target);
+
+    engine::Destroy(off);
+    engine::Engine::Current().FlushDestroys();
+    EXPECT_FALSE(appeared()) << "the slot lets a destroyed object go";
+    auto* folder = engine::GameObject::Create("folder");
+    folder->SetActive(false);
+    auto* inside = engine::GameObject::Create("inside", folder->transform());
+    auto* second = inside->AddComponent<Target>();
+    EXPECT_FALSE(appeared());
+    inside->transform()->SetParent(nullptr);
+    EXPECT_TRUE(appeared());
+    EXPECT_EQ(slot.Get(), second);
+}
+
 TEST_F(ObjectLifecycle, GetInChildrenIsDepthFirstPreOrder) {
     auto* root = engine::GameObject::Create("root");
     auto* a = engine::GameObject::Create("a", root->transform());

@@ -150,6 +150,13 @@ TEST_F(PaintTest, GraphicsAddedSwitchedOffOrDestroyedShowAtTheNextPaint) {
     EXPECT_EQ(Color::blue, left[0].color);
     second->SetEnabled(false);
     EXPECT_TRUE(Paint().quads().empty());
+    // one graphic swapped for another in the same frame: as many components as before, new parts
+    engine::Destroy(second);
+    badge->AddComponent<Image>()->color = Color::green;
+    Frames(1);
+    const auto swapped = Paint().quads();
+    ASSERT_EQ(1u, swapped.size());
+    EXPECT_EQ(Color::green, swapped[0].color);
 }
 
 TEST_F(PaintTest, WorldCanvasIsSeenAndHitThroughItsCamera) {
