@@ -22,11 +22,15 @@ extern char** environ;
 
 namespace {
 
+// The curtain's timings are drawn at random: one seed gives every build the same boot.
+constexpr int kSeed = 1;
+
 // How many fixed-step frames a headless game needs to put the merge level up, counted in-process.
 int HeadlessFramesToTheMergeLevel() {
     static const int frames = [] {
         GameOptions options;
         options.headless = true;
+        options.seed = kSeed;
         GameSession session(options, std::make_unique<engine::MemoryStore>());
         if (!session.Start().empty()) return -1;
         auto shown = [&] {
@@ -89,7 +93,7 @@ void BM_HeadlessStartUp(benchmark::State& state, bool toTheMergeLevel) {
     }
     double cpu = 0.0;
     for (auto _ : state) {
-        const ProgramRun run = RunTheProgram({"--headless", "--frames", std::to_string(frames)});
+        const ProgramRun run = RunTheProgram({"--headless", "--seed", std::to_string(kSeed), "--frames", std::to_string(frames)});
         if (!run.ok) {
             state.SkipWithError("the program failed");
             return;
