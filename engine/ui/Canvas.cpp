@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -13,25 +14,15 @@
 
 namespace engine::ui {
 
-namespace {
-// every canvas made so far; destroyed ones read as empty and are dropped when listed
-std::vector<Ref<Canvas>>& Registry() {
-    static std::vector<Ref<Canvas>> canvases;
-    return canvases;
-}
-}  // namespace
-
 RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
-void Canvas::Awake() {
-    Registry().emplace_back(this);
-    CanvasPainter::EnsureInstalled();
-}
-
 void Canvas::OnEnable() {
+    CanvasPainter::Get().canvases.Add(this);
     laidOutAtScale_ = 0.0f;
     UpdateLayout();
 }
+
+void Canvas::OnDisable() { CanvasPainter::Get().canvases.Remove(this); }
 
 void Canvas::LateUpdate() { UpdateLayout(); }
 
@@ -94,14 +85,11 @@ bool Canvas::ScreenToLocal(const RectTransform& rect, glm::vec2 screen, glm::vec
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
-    auto& registry = Registry();
-    std::erase_if(registry, [](const Ref<Canvas>& c) { return !c; });
     std::vector<Canvas*> out;
-    for (const Ref<Canvas>& ref : registry) {
-        Canvas* canvas = ref.Get();
-        if (!canvas->isActiveAndEnabled()) continue;
+    if (!Engine::HasCurrent()) return out;
+    CanvasPainter::Get().canvases.ForEach([&out](Canvas* canvas) {
         if (Of(*canvas->gameObject()) == canvas || canvas->overrideSorting) out.push_back(canvas);
-    }
+    });
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->gameObject()->creationIndex() < b->gameObject()->creationIndex();

@@ -59,8 +59,8 @@ public:
     static bool PaintsApart(const GameObject& object);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:

@@ -107,11 +107,7 @@ void PaintNode(PaintState& state, const Transform& node, float parentAlpha, cons
 
 CanvasPainter::CanvasPainter() { OverlayPainters::Get().Add(kOverlayOrder, [](Overlay2D& overlay) { PaintAll(overlay); }); }
 
-void CanvasPainter::EnsureInstalled() {
-    if (!Engine::HasCurrent()) return;
-    Engine& engine = Engine::Current();
-    if (!engine.GetSystem<CanvasPainter>()) engine.AddSystem<CanvasPainter>();
-}
+CanvasPainter& CanvasPainter::Get() { return Engine::Current().GetOrAddSystem<CanvasPainter>(); }
 
 void CanvasPainter::PaintAll(Overlay2D& overlay) {
     for (const Canvas* canvas : Canvas::ActiveCanvases()) Paint(*canvas, overlay);
