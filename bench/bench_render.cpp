@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -30,6 +31,14 @@ private:
     engine::Engine& engine_;
 };
 
+constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // A windowed game, or null with the benchmark skipped where there is no display or no OpenGL.
 std::unique_ptr<GameSession> OpenWindowedGame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
@@ -55,7 +64,10 @@ void BM_WindowedFrameOfTheMainSceneWithTheMergeLevel(benchmark::State& state) {
     if (!session) return;
     for (int frame = 0; frame < 60 * 30 && !MergeLevelShown(session->engine()); ++frame) session->Step();
     for (int frame = 0; frame < 60 * 2; ++frame) session->Step();
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) session->Step();
+    const double cpuPerFrame = (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+    state.counters["share_of_budget"] = cpuPerFrame / kFrameBudgetSeconds;
     if (const auto* renderer = session->engine().GetSystem<engine::Renderer>())
         state.counters["draw_calls"] = renderer->drawCallsLastFrame();
 }
