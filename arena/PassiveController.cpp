@@ -56,7 +56,7 @@ PassiveData PassiveController::LoadTemplate(const std::string& path, std::string
     }
     for (std::size_t i = 0; i < parsed.value.Info.size(); ++i) {
         const std::string& sprite = parsed.value.Info[i].passiveBuffImages;
-        if (!engine::ui::Sprites::Named(sprite)) {
+        if (!engine::ui::Sprites::HasIcon(sprite)) {
             error = path + ": Info[" + std::to_string(i) + "].passiveBuffImages: no icon named '" + sprite + "'";
             return {};
         }

@@ -75,7 +75,7 @@ std::string CheckItems(const InventoryItemsData& catalogue) {
 std::string CheckElements(const ElementData& elements) {
     for (size_t i = 0; i < elements.elementImages.size(); ++i) {
         const std::string& sprite = elements.elementImages[i].sprite;
-        if (!engine::ui::Sprites::Named(sprite))
+        if (!engine::ui::Sprites::HasIcon(sprite))
             return "elements.json: " + At("elementImages", i, "sprite") + ": no icon named '" + sprite + "'";
     }
     for (size_t i = 0; i < elements.elementDamageSettings.size(); ++i) {

@@ -488,6 +488,11 @@ std::shared_ptr<Sprite> Sprites::Named(std::string_view name) {
     return nullptr;
 }
 
+bool Sprites::HasIcon(std::string_view name) {
+    const auto& icons = Icons();
+    return std::any_of(icons.begin(), icons.end(), [name](const auto& icon) { return icon.first == name; });
+}
+
 std::vector<std::string> Sprites::IconNames() {
     std::vector<std::string> names;
     for (const auto& icon : Icons()) names.emplace_back(icon.first);

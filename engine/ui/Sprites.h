@@ -43,6 +43,8 @@ struct Sprites {
     // The icon a data file names ("coin", "rock", "heart" ...: IconNames lists them); null for a
     // name that no icon has.
     static std::shared_ptr<Sprite> Named(std::string_view name);
+    // Whether Named knows the name, without painting the icon (data checks at start use it).
+    static bool HasIcon(std::string_view name);
     // every name Named knows, in a fixed order
     static std::vector<std::string> IconNames();
 };

@@ -134,6 +134,7 @@ TEST(SpritesTest, EveryIconNameGivesItsOwnDrawnIconAndAnUnknownNameNone) {
     ASSERT_GE(names.size(), 17u);
     std::set<const engine::ui::Sprite*> seen;
     for (const std::string& name : names) {
+        EXPECT_TRUE(Sprites::HasIcon(name)) << name;
         const auto sprite = Sprites::Named(name);
         ASSERT_TRUE(sprite) << name;
         EXPECT_EQ(sprite->name, name);
@@ -147,6 +148,8 @@ TEST(SpritesTest, EveryIconNameGivesItsOwnDrawnIconAndAnUnknownNameNone) {
     EXPECT_EQ(Sprites::Named("coin"), Sprites::Coin());
     EXPECT_EQ(Sprites::Named("Coin"), nullptr);
     EXPECT_EQ(Sprites::Named(""), nullptr);
+    EXPECT_FALSE(Sprites::HasIcon("Coin"));
+    EXPECT_FALSE(Sprites::HasIcon(""));
 }
 
 }  // namespace
