@@ -6,7 +6,8 @@
 namespace engine {
 
 // A texture a camera draws into (portraits of models for the interface). Whoever holds the
-// shared_ptr keeps the picture, also after the camera is gone.
+// shared_ptr keeps the picture, also after the camera is gone. Its CPU copy is empty (every pixel
+// reads as transparent) until a camera has drawn into it.
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height, int depthBits);
