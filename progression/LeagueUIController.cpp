@@ -123,9 +123,11 @@ engine::Routine LeagueUIController::Generate() {
     MoveToPLayer(animateDuration);
     co_await engine::NextFrame();
     leagueImagesLocalPosition.clear();
+    // one layout for every header: the board has hundreds of rows
+    if (partParrent) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*partParrent);
     for (const LeagueUILocalData& entry : leagueData)
         if (entry.partLocation && entry.Row() != partParrent->GetChild(partParrent->childCount() - 1))
-            leagueImagesLocalPosition.emplace_back(entry.league, GetContentPosInTarget(entry.Row()).y);
+            leagueImagesLocalPosition.emplace_back(entry.league, ContentPosOfLaidOut(entry.Row()).y);
     if (workScroll) {
         engine::Ref<LeagueUIController> self(this);
         workScroll->onValueChanged.Add([self](glm::vec2) {
@@ -156,6 +158,11 @@ void LeagueUIController::CalculatePlace() {
 glm::vec2 LeagueUIController::GetContentPosInTarget(engine::Transform* target) {
     if (!target || !partParrent) return glm::vec2(0.0f);
     engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*partParrent);
+    return ContentPosOfLaidOut(target);
+}
+
+glm::vec2 LeagueUIController::ContentPosOfLaidOut(engine::Transform* target) const {
+    if (!target || !partParrent) return glm::vec2(0.0f);
     const auto* view = workScroll && workScroll->viewport ? workScroll->viewport.Get() : nullptr;
     const float viewHeight = view ? view->rect().height : 0.0f;
     // the content hangs from the view's top: this lifts the row to the view's middle

@@ -51,6 +51,8 @@ public:
     void MoveToPLayer() { MoveToPLayer(animateDuration); }
     // the content's position that brings the row to the middle of the view
     glm::vec2 GetContentPosInTarget(engine::Transform* target);
+    // the same, read off the rows as last laid out
+    glm::vec2 ContentPosOfLaidOut(engine::Transform* target) const;
     void CalculatePlace();
     int GetPlayerPlace() const;
     LeagueUILocalData* Player();
