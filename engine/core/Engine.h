@@ -139,8 +139,9 @@ public:
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (GameObject* go : Engine::Current().objects()) {
-        if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
-        if (T* t = go->GetComponent<T>()) return t;
+        if (!go->IsAlive()) continue;
+        // the type first: most objects fail it, and it is cheaper than climbing to the root
+        if (T* t = go->GetComponent<T>(); t && (includeInactive || go->activeInHierarchy())) return t;
     }
     return nullptr;
 }
