@@ -37,10 +37,9 @@ void UiParts::Find(const GameObject& object) {
 }
 
 const UiParts& UiPartsCache::Get(const GameObject& object) {
-    if (object_ == &object && version_ == object.componentListVersion()) return parts_;
+    if (version_ == object.componentListVersion()) return parts_;
     parts_ = {};
     parts_.Find(object);
-    object_ = &object;
     version_ = object.componentListVersion();
     return parts_;
 }

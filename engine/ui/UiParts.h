@@ -57,7 +57,8 @@ public:
 
 private:
     UiParts parts_;
-    const GameObject* object_ = nullptr;  // whose component list, in which version, the parts were found in
+    // the component list's version the parts were found in; 0 for none, as every object starts
+    // with its transform already counted
     unsigned version_ = 0;
 };
 
