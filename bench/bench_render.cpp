@@ -63,7 +63,10 @@ void BM_WindowedFrameOfTheMainSceneWithTheMergeLevel(benchmark::State& state) {
     auto session = OpenWindowedGame(state);
     if (!session) return;
     for (int frame = 0; frame < 60 * 30 && !MergeLevelShown(session->engine()); ++frame) session->Step();
-    for (int frame = 0; frame < 60 * 2; ++frame) session->Step();
+    // two seconds at rest, by the clock: frames under the closed curtain are quick, so counting
+    // frames would measure the curtain opening
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < settled) session->Step();
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) session->Step();
     const double cpuPerFrame = (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());

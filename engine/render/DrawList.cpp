@@ -47,7 +47,7 @@ void DrawList::Build(const Camera& camera, float shadowStrength) {
         for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
             const Material* material = materials[static_cast<std::size_t>(i)].get();
             if (!material) continue;
-            const DrawItem item{&mesh, material, model, std::min(i, subMeshes - 1), distance};
+            const DrawItem item{&mesh, material, model, std::min(i, subMeshes - 1), distance, renderer, i};
             // a faded opaque material blends too, so fades work on any model
             (material->transparent() || material->alpha() < 0.999f ? blended : opaque).push_back(item);
         }

@@ -18,6 +18,8 @@ struct DrawItem {
     glm::mat4 model;
     int submesh;
     float distance;  // from the camera, for far-to-near blending
+    const void* renderer;  // with the material's slot, who the draw is from frame to frame
+    int slot;
 };
 
 // What one camera draws, gathered without the graphics card: opaque surfaces by render queue,

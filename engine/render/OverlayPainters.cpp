@@ -25,7 +25,13 @@ void OverlayPainters::Remove(Token token) {
     std::erase_if(painters_, [token](const Entry& e) { return e.token == token; });
 }
 
+const Overlay2D& OverlayPainters::Painted() {
+    if (!paintedThisFrame_) Paint();
+    return overlay_;
+}
+
 void OverlayPainters::Paint() {
+    paintedThisFrame_ = true;
     overlay_.Clear();
     // a painter may add or remove painters; work on this frame's list
     const std::vector<Entry> painters = painters_;

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Who fills the interface overlay each frame, in ascending order. Lives with or without a window:
-// headless runs still paint, so tests can read the quads, and the renderer draws what was painted.
+// Who fills the interface overlay, in ascending order. Lives with or without a window. A frame is
+// painted when its overlay is first asked for: the renderer asks as it draws, so a headless run
+// builds no quads nobody draws, and a test asks when it reads them.
 class OverlayPainters : public System {
 public:
     using Painter = std::function<void(Overlay2D&)>;
@@ -19,11 +20,14 @@ public:
     Token Add(int order, Painter painter);
     void Remove(Token token);
 
-    // Clears the overlay and runs the painters (each frame, before the renderer draws it).
+    // Clears the overlay and runs the painters.
     void Paint();
+    // This frame's overlay, painted on the first call of the frame.
+    const Overlay2D& Painted();
+    // what was painted last, without painting
     const Overlay2D& overlay() const { return overlay_; }
 
-    void Render() override { Paint(); }
+    void PreUpdate() override { paintedThisFrame_ = false; }
 
 private:
     struct Entry {
@@ -34,6 +38,7 @@ private:
     std::vector<Entry> painters_;
     Overlay2D overlay_;
     Token nextToken_ = 1;
+    bool paintedThisFrame_ = false;
 };
 
 }  // namespace engine

@@ -5,16 +5,19 @@
 
 #include "engine/core/System.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GLDevice.h"
 #include "engine/render/OverlayPainters.h"
+#include "engine/render/ViewLayers.h"
 
 namespace engine {
 
 class Camera;
-class GLDevice;
+class SceneImage;
 class Window;
 
 // Draws each frame into the window: every camera (those with a target texture first, then by
 // depth) with the lit pass, blob shadows and particles, then the interface overlay, and shows it.
+// The screen's cameras draw into a kept picture, drawn again only when what they draw changed.
 // Under a plain opaque quad over the whole screen (a closed curtain) nothing is drawn to the screen
 // but what lies over it.
 // Only exists with a window; headless runs have no renderer at all.
@@ -41,7 +44,24 @@ public:
     int drawCallsLastFrame() const { return drawCalls_; }
 
 private:
-    void DrawCamera(Camera& camera);
+    // one camera's frame: its draw list and the uniforms all its draws share
+    struct View {
+        Camera* camera = nullptr;
+        GLDevice::SurfaceParams base;
+        DrawList list;
+    };
+    void PrepareView(Camera& camera, View& view);
+    // the first `count` views onto the window; one view is drawn in layers
+    void DrawScreenViews(std::size_t count, int width, int height, bool texturesDrawn);
+    // the whole view into the bound target, in its passes' order
+    void DrawView(const View& view);
+    void ClearView(const Camera& camera);
+    // every opaque item, or (with `settled`) those whose flag equals `settledOnes`
+    void DrawOpaque(const View& view, const std::vector<bool>* settled, bool settledOnes);
+    void DrawSky(const Camera& camera);
+    // what is drawn after the sky: blob shadows, see-through surfaces, particles
+    void DrawLate(const View& view);
+    void DrawItemPasses(const DrawItem& item, const GLDevice::SurfaceParams& base);
     // the quads from firstQuad on: those before it are hidden
     void DrawOverlay(const Overlay2D& overlay, std::size_t firstQuad);
     void CloseDevice();
@@ -49,7 +69,10 @@ private:
     Window* window_;
     int closingToken_ = 0;
     std::unique_ptr<GLDevice> device_;
-    DrawList drawList_;  // reused by every camera, every frame
+    std::unique_ptr<SceneImage> sceneImage_;
+    ViewLayers layers_;
+    std::vector<View> views_;                // the screen's, reused every frame
+    std::vector<ViewLayers::Draw> draws_;    // the layered view's opaque draws, reused
     bool keepLastFrame_ = false;
     std::vector<uint8_t> lastFrame_;
     int lastFrameWidth_ = 0;

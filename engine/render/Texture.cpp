@@ -29,6 +29,7 @@ void Texture::WritePixels(int x, int y, int width, int height, const uint8_t* rg
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
     if (x1 <= x0 || y1 <= y0) return;
+    ++writes_;
     const auto columns = static_cast<std::size_t>(x1 - x0) * 4;
     for (int row = y0; row < y1; ++row) {
         const uint8_t* from = rgba + (static_cast<std::size_t>(row - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x0 - x)) * 4;

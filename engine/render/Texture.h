@@ -43,6 +43,8 @@ public:
     void SetFilter(Filter filter);
 
     uint64_t version() const { return version_; }
+    // changes with every change of the pixels, whole or in part
+    uint64_t contentVersion() const { return version_ + writes_; }
     GpuHandle& gpu() const { return gpu_; }
 
 protected:
@@ -55,6 +57,7 @@ private:
     std::vector<uint8_t> pixels_;
     Filter filter_ = Filter::Linear;
     uint64_t version_ = 1;
+    uint64_t writes_ = 0;
     mutable Region changed_;
     mutable GpuHandle gpu_;
 };

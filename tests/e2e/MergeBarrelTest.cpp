@@ -215,7 +215,9 @@ TEST_P(MergeOffers, ThePaidOfferChangesTheSavedRecordOnce) {
     const int position = DataHolder::Instance()->rarityData.PositionOf(c.presented);
     ASSERT_EQ(SLS::Data().CharactersData.characters.size(), 1u);
     EXPECT_EQ(SLS::Data().CharactersData.characters.front().characterRarity, position);
-    if (std::string(c.ads) == "close") EXPECT_TRUE(Shown(offer)) << "a closed advertisement leaves the offer";
+    if (std::string(c.ads) == "close") {
+        EXPECT_TRUE(Shown(offer)) << "a closed advertisement leaves the offer";
+    }
     int clicks = 0;
     for (const auto& line : Lines("analytics.jsonl"))
         clicks += line.value("screen", "") == "OnCreatedCharacterScreen" && line.value("button", "") == c.button;

@@ -161,6 +161,56 @@ TEST_F(WindowedEngineTest, AClosedCurtainHidesTheSceneWithoutDrawingIt) {
     EXPECT_GT(middle >> 16, 0x60u) << std::hex << middle << ": the red model under the half-open curtain";
 }
 
+// The screen's view keeps a picture of what stands still and draws only what moves over it: what
+// the window shows must be what a full drawing would show.
+TEST_F(WindowedEngineTest, AModelMovingOverAStillSceneLeavesNoTraceAndStaysBehindWhatIsInFront) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    const auto model = [](const char* name, glm::vec3 at, Color color) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<engine::MeshFilter>()->mesh = engine::MeshShapes::Box(glm::vec3(1.0f));
+        auto material = engine::Material::Create(color, engine::Material::Shading::Unlit);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        return std::make_pair(go, material);
+    };
+    const auto [wall, wallMaterial] = model("Wall", {0, 0, 3}, Color::red);
+    const auto [mover, moverMaterial] = model("Mover", {-1, 0, 5}, Color::green);
+    const auto pixelAt = [&](glm::vec3 world) {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        return ScreenRgb(static_cast<int>(p.x), engine::Screen::height() - 1 - static_cast<int>(p.y));
+    };
+    const glm::vec3 left(-1.2f, 0, 5), right(1.2f, 0, 5), middle(0, 0, 3);
+
+    for (int i = 0; i < 15; ++i) Frame();
+    EXPECT_EQ(pixelAt(left), 0x00FF00u);
+    Frame();
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 0) << "a frame at rest shows the kept picture";
+
+    mover->transform()->SetPosition({0.9f, 0, 5});
+    Frame();
+    mover->transform()->SetPosition({1, 0, 5});
+    Frame();
+    EXPECT_EQ(pixelAt(left), 0x000000u) << "no trace where it was";
+    EXPECT_EQ(pixelAt(right), 0x00FF00u);
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1) << "only the moving model drawn";
+
+    mover->transform()->SetPosition({0, 0, 5});
+    Frame();
+    EXPECT_EQ(pixelAt(middle), 0xFF0000u) << "behind the still wall";
+
+    wallMaterial->SetColor(Color::blue);
+    Frame();
+    EXPECT_EQ(pixelAt(middle), 0x0000FFu) << "a still model that changes is drawn again";
+
+    engine::Destroy(wall);
+    Frame();
+    Frame();
+    EXPECT_EQ(pixelAt(middle), 0x00FF00u) << "a model gone leaves the picture";
+}
+
 TEST_F(WindowedEngineTest, TheScreenFollowsTheWindowSize) {
     EXPECT_EQ(engine::Screen::width(), 540);
     EXPECT_EQ(engine::Screen::height(), 960);

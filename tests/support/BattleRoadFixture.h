@@ -19,6 +19,7 @@
 #include "progression/LoseUI.h"
 #include "progression/WinUI.h"
 #include "support/NamedTaps.h"
+#include "support/PaintEachFrame.h"
 #include "support/StoredCollection.h"
 #include "unit/platform/TempFolder.h"
 
@@ -49,6 +50,7 @@ protected:
         if (ads) options.ads = ads;
         session = std::make_unique<GameSession>(options, std::move(store));
         ASSERT_EQ(session->Start(), "");
+        testsupport::PaintEachFrame::Into(session->engine());
         ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "Merge" && !GameC::Instance()->levelChangeUnderWay(); }));
     }
     std::string ActiveScene() {

@@ -17,6 +17,7 @@
 #include "foundation/SaveLoadSystem.h"
 #include "progression/LocationController.h"
 #include "scenes/BattleUnitPrefab.h"
+#include "tests/support/PaintEachFrame.h"
 
 namespace testsupport {
 
@@ -37,6 +38,7 @@ public:
         options.saveDir = saveDir;
         owned_ = std::make_unique<GameSession>(options, std::make_unique<engine::MemoryStore>());
         if (!owned_->Start().empty()) return false;
+        testsupport::PaintEachFrame::Into(owned_->engine());
         return OpenBattle(*owned_);
     }
     // In a running game (its own, or a window's): waits for the merge level, opens the battle level

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Canvas.h"
+#include "support/PaintEachFrame.h"
 
 namespace testsupport {
 
@@ -26,6 +27,7 @@ protected:
         if (configure) configure(options);
         session = std::make_unique<GameSession>(options, std::make_unique<engine::MemoryStore>());
         ASSERT_EQ(session->Start(), "");
+        PaintEachFrame::Into(session->engine());
     }
     void RunSeconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) session->Step();

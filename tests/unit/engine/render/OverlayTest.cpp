@@ -132,7 +132,7 @@ TEST(Overlay2DTest, OnlyAPlainOpaqueQuadOverTheWholeScreenCoversIt) {
 
 class OverlayPaintersTest : public testsupport::EngineTest {};
 
-TEST_F(OverlayPaintersTest, HeadlessFramesPaintInOrderFromAFreshOverlay) {
+TEST_F(OverlayPaintersTest, AFramePaintsInOrderOnceItsOverlayIsAskedFor) {
     ASSERT_EQ(engine.GetSystem<engine::Renderer>(), nullptr);
     std::vector<std::string> calls;
     auto& painters = engine::OverlayPainters::Get();
@@ -148,15 +148,18 @@ TEST_F(OverlayPaintersTest, HeadlessFramesPaintInOrderFromAFreshOverlay) {
     painters.Add(10, [&](Overlay2D&) { calls.push_back("hud2"); });
     painters.Add(-5, [&](Overlay2D&) { calls.push_back("background"); });
     Frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"background", "hud", "hud2", "popup"}));
+    EXPECT_TRUE(calls.empty()) << "a headless frame nobody draws paints nothing";
+    painters.Painted();
+    painters.Painted();
+    EXPECT_EQ(calls, (std::vector<std::string>{"background", "hud", "hud2", "popup"})) << "painted once a frame";
     ASSERT_EQ(painters.overlay().quads().size(), 2u);
     EXPECT_EQ(painters.overlay().quads()[1].color, engine::Color::red);
 
     calls.clear();
     painters.Remove(popup);
     Frames(1);
+    EXPECT_EQ(painters.Painted().quads().size(), 1u);  // last frame's quads are gone
     EXPECT_EQ(calls, (std::vector<std::string>{"background", "hud", "hud2"}));
-    EXPECT_EQ(painters.overlay().quads().size(), 1u);  // last frame's quads are gone
 }
 
 }  // namespace

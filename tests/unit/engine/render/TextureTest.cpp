@@ -67,6 +67,11 @@ TEST(TextureTest, WrittenBlocksAreClippedAndGatheredIntoOneChangedRegion) {
     const Texture::Region both = t->TakeChangedRegion();
     EXPECT_EQ(std::vector<int>({0, 0, 8, 7}), std::vector<int>({both.x, both.y, both.width, both.height}));
     EXPECT_EQ(t->version(), version) << "no whole new picture to upload";
+    const uint64_t content = t->contentVersion();
+    t->WritePixels(9, 0, 3, 2, block.data());
+    EXPECT_EQ(t->contentVersion(), content) << "a block wholly outside changes nothing";
+    t->WritePixels(0, 0, 3, 2, block.data());
+    EXPECT_NE(t->contentVersion(), content) << "but the pixels did change";
 }
 
 TEST(TextureTest, ARenderTextureStartsTransparentAndKeepsWhatTheCameraDrew) {

@@ -1,0 +1,71 @@
+#include "engine/render/SceneImage.h"
+
+#include <epoxy/gl.h>
+
+namespace engine {
+
+SceneImage::~SceneImage() {
+    Release(settled_);
+    Release(composed_);
+}
+
+void SceneImage::Release(Target& target) {
+    if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+    const GLuint buffers[2] = {target.color, target.depth};
+    if (target.color) glDeleteRenderbuffers(2, buffers);
+    target = {};
+}
+
+void SceneImage::Make(Target& target, int samples) {
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    GLuint buffers[2];
+    glGenRenderbuffers(2, buffers);
+    target.color = buffers[0];
+    target.depth = buffers[1];
+    glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+}
+
+void SceneImage::BindSettled(int width, int height) {
+    if (settled_.framebuffer && (width != width_ || height != height_)) {
+        Release(settled_);
+        Release(composed_);
+    }
+    if (!settled_.framebuffer) {
+        width_ = width;
+        height_ = height;
+        // as many samples as the window's own framebuffer, which a copy onto it needs
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint samples = 0;
+        glGetIntegerv(GL_SAMPLES, &samples);
+        Make(settled_, samples);
+        Make(composed_, samples);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, settled_.framebuffer);
+    glViewport(0, 0, width_, height_);
+}
+
+void SceneImage::ComposeOverSettled() {
+    glDisable(GL_SCISSOR_TEST);  // it would clip the copy
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, settled_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, composed_.framebuffer);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, composed_.framebuffer);
+    glViewport(0, 0, width_, height_);
+}
+
+void SceneImage::Show(int width, int height) const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, composed_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/ViewLayers.h"
+
+namespace {
+
+using engine::ViewInputs;
+using engine::ViewLayers;
+
+// A view of a few models, each at a position; a frame reports them to the layers.
+struct ViewOfModels {
+    ViewLayers layers;
+    float camera = 0.0f;
+    std::vector<float> models{1.0f, 2.0f, 3.0f};
+    float late = 0.0f;
+
+    ViewLayers::Frame Next(bool force = false) {
+        ViewInputs view;
+        view.Add(camera);
+        std::vector<ViewLayers::Draw> draws;
+        for (std::size_t i = 0; i < models.size(); ++i) {
+            ViewLayers::Draw draw{{&models, static_cast<int>(i)}, {}};
+            draw.inputs.Add(models[i]);
+            draws.push_back(draw);
+        }
+        ViewInputs top;
+        top.Add(late);
+        return layers.Next(view, draws, top, force);
+    }
+    // frames until the models settle; the frame that drew them into the picture
+    ViewLayers::Frame Settle() {
+        ViewLayers::Frame frame;
+        for (int i = 0; i <= ViewLayers::kFramesToSettle + 1 && frame.direct; ++i) frame = Next();
+        return frame;
+    }
+};
+
+class ViewLayersTest : public ::testing::Test, protected ViewOfModels {};
+
+TEST_F(ViewLayersTest, ModelsAtRestAreDrawnOnceAndThenOnlyShown) {
+    EXPECT_TRUE(Next().direct) << "nothing has stood still yet";
+    const ViewLayers::Frame settled = Settle();
+    EXPECT_FALSE(settled.direct);
+    EXPECT_TRUE(settled.drawSettled);
+    EXPECT_EQ(settled.settled, (std::vector<bool>{true, true, true}));
+    const ViewLayers::Frame rest = Next();
+    EXPECT_FALSE(rest.direct);
+    EXPECT_FALSE(rest.drawSettled);
+    EXPECT_FALSE(rest.drawOnTop) << "a frame with no change shows the last picture";
+}
+
+TEST_F(ViewLayersTest, AModelThatMovesLeavesThePictureAndRejoinsItOnceStill) {
+    Settle();
+    models[1] = 5.0f;
+    const ViewLayers::Frame moved = Next();
+    EXPECT_TRUE(moved.drawSettled) << "the picture still shows it where it was";
+    EXPECT_EQ(moved.settled, (std::vector<bool>{true, false, true}));
+    models[1] = 6.0f;
+    const ViewLayers::Frame moving = Next();
+    EXPECT_FALSE(moving.drawSettled);
+    EXPECT_TRUE(moving.drawOnTop);
+    EXPECT_EQ(moving.settled, (std::vector<bool>{true, false, true}));
+    ViewLayers::Frame still;
+    for (int i = 0; i < ViewLayers::kFramesToSettle; ++i) still = Next();
+    EXPECT_TRUE(still.drawSettled);
+    EXPECT_EQ(still.settled, (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(ViewLayersTest, WhatChangesTheFrameDecidesWhatIsDrawn) {
+    struct Case {
+        const char* change;
+        void (*apply)(ViewOfModels&);
+        bool direct, drawSettled, drawOnTop;
+    };
+    const Case cases[] = {
+        {"the camera moves", [](ViewOfModels& t) { t.camera = 1.0f; }, true, false, false},
+        {"a late draw changes", [](ViewOfModels& t) { t.late = 1.0f; }, false, false, true},
+        {"a model is gone", [](ViewOfModels& t) { t.models.pop_back(); }, false, true, true},
+        {"a model appears", [](ViewOfModels& t) { t.models.push_back(9.0f); }, false, false, true},
+    };
+    for (const Case& c : cases) {
+        ViewOfModels t;
+        t.Settle();
+        c.apply(t);
+        const ViewLayers::Frame frame = t.Next();
+        EXPECT_EQ(frame.direct, c.direct) << c.change;
+        EXPECT_EQ(frame.drawSettled, c.drawSettled) << c.change;
+        EXPECT_EQ(frame.drawOnTop, c.drawOnTop) << c.change;
+    }
+}
+
+TEST_F(ViewLayersTest, AForcedFrameDrawsEverythingAndThePictureIsDrawnAgainAfter) {
+    Settle();
+    EXPECT_TRUE(Next(true).direct);
+    const ViewLayers::Frame after = Next();
+    EXPECT_TRUE(after.drawSettled) << "the picture may show a texture drawn since";
+    EXPECT_EQ(after.settled, (std::vector<bool>{true, true, true}));
+}
+
+}  // namespace
