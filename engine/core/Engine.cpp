@@ -81,6 +81,7 @@ void Engine::ActivateComponent(Component* c) {
     GameObject* go = c->gameObject();
     if (!c->IsAlive() || !go->activeInHierarchy()) return;
     ++activations_;
+    recentActivations_.emplace_back(c);
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -247,7 +248,20 @@ void Engine::Step(double unscaledDelta) {
     routines_->Resume(true);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
     FlushDestroys();
+    ForgetActivationsBeforeThisFrame();
     g_current = saved;
+}
+
+std::optional<std::span<const Ref<Component>>> Engine::ActivatedSince(std::uint64_t since) const {
+    if (since < recentActivationsFrom_ || since > activations_) return std::nullopt;
+    return std::span<const Ref<Component>>(recentActivations_).subspan(since - recentActivationsFrom_);
+}
+
+void Engine::ForgetActivationsBeforeThisFrame() {
+    recentActivations_.erase(recentActivations_.begin(),
+                             recentActivations_.begin() + static_cast<std::ptrdiff_t>(activationsBeforeThisFrame_ - recentActivationsFrom_));
+    recentActivationsFrom_ = activationsBeforeThisFrame_;
+    activationsBeforeThisFrame_ = activations_;
 }
 
 void Engine::FixedSteps() {

@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ranges>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -90,6 +92,10 @@ public:
     // Counts the components that came to live on an active object (added to one, or their object
     // switched on): a search for an object that is not there yet need not run again until it moves.
     std::uint64_t activations() const { return activations_; }
+    // The components that came to life since activations() read `since`, oldest first. Only this
+    // frame's and the last one's are kept: for an older count it gives nothing, and the caller
+    // searches every object instead.
+    std::optional<std::span<const Ref<Component>>> ActivatedSince(std::uint64_t since) const;
     void DeactivateComponent(Component* component); // OnDisable if due
 
 private:
@@ -101,6 +107,7 @@ private:
     void CallHook(ComponentRegistry<Component>& list, void (Component::*hook)(), uint8_t missing);
     void FixedSteps();
     void FreeDeadObjects();
+    void ForgetActivationsBeforeThisFrame();
 
     EngineConfig config_;
     TimeState time_;
@@ -110,6 +117,11 @@ private:
     std::unordered_map<std::type_index, System*> systemsByType_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::uint64_t activations_ = 0;
+    // the components behind the latest activations, with the count before the first of them and
+    // before the first of this frame's
+    std::vector<Ref<Component>> recentActivations_;
+    std::uint64_t recentActivationsFrom_ = 0;
+    std::uint64_t activationsBeforeThisFrame_ = 0;
     std::vector<GameObject*> died_;                      // destroyed since the last free
     // enabled components, in creation order: those still to Start, and those with each hook
     ComponentRegistry<Component> starting_;
@@ -145,16 +157,29 @@ T* FindObjectOfType(bool includeInactive = false) {
     }
     return nullptr;
 }
-// A condition for WaitUntil: true once an active object holds a T, which it keeps in slot. It looks
-// again only after components came to life, so a long wait costs nothing a frame.
+// The first T on an active object among these components, by the object's creation order.
+template <class T>
+T* FirstObjectOfTypeAmong(std::span<const Ref<Component>> components) {
+    GameObject* first = nullptr;
+    for (const Ref<Component>& ref : components) {
+        Component* c = ref.Get();
+        if (!c || c->IsDestroyRequested() || !dynamic_cast<T*>(c)) continue;
+        GameObject* go = c->gameObject();
+        if (go->activeInHierarchy() && (!first || go->creationIndex() < first->creationIndex())) first = go;
+    }
+    return first ? first->GetComponent<T>() : nullptr;
+}
+// A condition for WaitUntil: true once an active object holds a T, which it keeps in slot. While
+// the slot is empty it looks only at the components that came to life since it last looked (an
+// object switched on brings its components to life again), so a long wait costs nothing a frame.
 template <class T, class Slot>
 auto ObjectOfTypeAppears(Slot& slot) {
-    return [&slot, seen = ~std::uint64_t{0}]() mutable {
-        const std::uint64_t now = Engine::Current().activations();
-        if (now != seen) {
-            seen = now;
-            slot = FindObjectOfType<T>();
-        }
+    return [&slot, seen = std::optional<std::uint64_t>{}]() mutable {
+        if (slot) return true;
+        const Engine& engine = Engine::Current();
+        const auto fresh = seen ? engine.ActivatedSince(*seen) : std::nullopt;
+        seen = engine.activations();
+        slot = fresh ? FirstObjectOfTypeAmong<T>(*fresh) : FindObjectOfType<T>();
         return static_cast<bool>(slot);
     };
 }

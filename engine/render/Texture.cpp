@@ -11,14 +11,29 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::PaintedOnFirstRead(int width, int height, std::function<std::vector<uint8_t>()> paint) {
+    auto texture = std::make_shared<Texture>();
+    texture->Resize(width, height);
+    texture->paint_ = std::move(paint);
+    return texture;
+}
+
+void Texture::PaintIfDue() const {
+    if (!paint_) return;
+    pixels_ = std::exchange(paint_, nullptr)();
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+}
+
 uint32_t Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    PaintIfDue();
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     if (i + 3 >= pixels_.size()) return 0;
     return (uint32_t{pixels_[i]} << 24) | (uint32_t{pixels_[i + 1]} << 16) | (uint32_t{pixels_[i + 2]} << 8) | pixels_[i + 3];
 }
 
 void Texture::UpdatePixels(int width, int height, std::vector<uint8_t> rgba) {
+    paint_ = nullptr;
     Resize(width, height);
     rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
     pixels_ = std::move(rgba);
@@ -29,6 +44,7 @@ void Texture::WritePixels(int x, int y, int width, int height, const uint8_t* rg
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
     if (x1 <= x0 || y1 <= y0) return;
+    PaintIfDue();
     ++writes_;
     const auto columns = static_cast<std::size_t>(x1 - x0) * 4;
     for (int row = y0; row < y1; ++row) {

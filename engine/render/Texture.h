@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,10 +20,16 @@ public:
 
     // A texture of w x h pixels; a pixel list of the wrong size is padded with transparent black.
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
+    // A texture of w x h pixels that `paint` gives the first time anyone reads them (the renderer
+    // uploading it, a look at a pixel), so a picture made but never shown is never painted.
+    static std::shared_ptr<Texture> PaintedOnFirstRead(int width, int height, std::function<std::vector<uint8_t>()> paint);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const {
+        PaintIfDue();
+        return pixels_;
+    }
     // rgba of one pixel (x from the left, y from the top); zero outside
     uint32_t GetPixel(int x, int y) const;
     // Replaces the picture (and its size).
@@ -48,13 +55,20 @@ public:
     GpuHandle& gpu() const { return gpu_; }
 
 protected:
-    void SetPixelsKeepVersion(std::vector<uint8_t> rgba) { pixels_ = std::move(rgba); }
+    void SetPixelsKeepVersion(std::vector<uint8_t> rgba) {
+        paint_ = nullptr;
+        pixels_ = std::move(rgba);
+    }
     void Resize(int width, int height);
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> pixels_;
+    void PaintIfDue() const;
+
+    // painted late, on the first read: until then the pixels are empty and paint_ is set
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::function<std::vector<uint8_t>()> paint_;
     Filter filter_ = Filter::Linear;
     uint64_t version_ = 1;
     uint64_t writes_ = 0;

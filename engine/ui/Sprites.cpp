@@ -76,7 +76,7 @@ public:
         Fill(shape, [color](glm::vec2) { return color; }, softness);
     }
 
-    std::shared_ptr<Sprite> Finish(const char* name, glm::vec4 border = glm::vec4(0.0f)) const {
+    std::vector<uint8_t> Pixels() const {
         std::vector<uint8_t> rgba(static_cast<std::size_t>(w_ * h_ * 4));
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x) {
@@ -85,7 +85,7 @@ public:
                 uint8_t* out = &rgba[static_cast<std::size_t>(((h_ - 1 - y) * w_ + x) * 4)];
                 for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
             }
-        return Sprite::Create(name, Texture::FromPixels(w_, h_, std::move(rgba)), border);
+        return rgba;
     }
 
 private:
@@ -99,6 +99,18 @@ private:
     int w_, h_;
     std::vector<glm::vec4> px_;
 };
+
+// A sprite of w x h pixels that `paint` draws the first time its pixels are read: made at once, so
+// layout knows its size, but painted only when shown.
+std::shared_ptr<Sprite> PaintedSprite(const char* name, int w, int h, std::function<void(Painter&)> paint,
+                                      glm::vec4 border = glm::vec4(0.0f)) {
+    auto texture = Texture::PaintedOnFirstRead(w, h, [w, h, paint = std::move(paint)] {
+        Painter p(w, h);
+        paint(p);
+        return p.Pixels();
+    });
+    return Sprite::Create(name, std::move(texture), border);
+}
 
 Color Shade(float v, float a = 1.0f) { return {v, v, v, a}; }
 
@@ -124,86 +136,73 @@ void PaintGift(Painter& p, glm::vec2 min, glm::vec2 max, Color paper, Color ribb
 
 // A switch track (128 x 64) with its round knob at one end.
 std::shared_ptr<Sprite> ToggleSwitch(bool on) {
-    Painter p(128, 64);
-    const Color track = on ? Color(0.30f, 0.80f, 0.35f) : Color(0.62f, 0.65f, 0.70f);
-    const Color rim = on ? Color(0.18f, 0.56f, 0.22f) : Color(0.44f, 0.46f, 0.52f);
-    p.Fill([](glm::vec2 q) { return RoundedBox(q, {2, 2}, {126, 62}, 30); }, rim);
-    p.Fill([](glm::vec2 q) { return RoundedBox(q, {5, 6}, {123, 61}, 27); }, track);
-    const glm::vec2 knob(on ? 94.0f : 34.0f, 33.0f);
-    p.Fill([&](glm::vec2 q) { return Disc(q, knob - glm::vec2(0, 3), 24); }, Shade(0.0f, 0.25f), 4.0f);
-    p.Fill([&](glm::vec2 q) { return Disc(q, knob, 24); }, [&](glm::vec2 q) { return Shade(0.9f + 0.1f * (q.y - knob.y + 24.0f) / 48.0f); });
-    return p.Finish(on ? "ToggleOn" : "ToggleOff");
+    return PaintedSprite(on ? "ToggleOn" : "ToggleOff", 128, 64, [on](Painter& p) {
+        const Color track = on ? Color(0.30f, 0.80f, 0.35f) : Color(0.62f, 0.65f, 0.70f);
+        const Color rim = on ? Color(0.18f, 0.56f, 0.22f) : Color(0.44f, 0.46f, 0.52f);
+        p.Fill([](glm::vec2 q) { return RoundedBox(q, {2, 2}, {126, 62}, 30); }, rim);
+        p.Fill([](glm::vec2 q) { return RoundedBox(q, {5, 6}, {123, 61}, 27); }, track);
+        const glm::vec2 knob(on ? 94.0f : 34.0f, 33.0f);
+        p.Fill([&](glm::vec2 q) { return Disc(q, knob - glm::vec2(0, 3), 24); }, Shade(0.0f, 0.25f), 4.0f);
+        p.Fill([&](glm::vec2 q) { return Disc(q, knob, 24); }, [&](glm::vec2 q) { return Shade(0.9f + 0.1f * (q.y - knob.y + 24.0f) / 48.0f); });
+    });
 }
 
 }  // namespace
 
 std::shared_ptr<Sprite> Sprites::RoundedPanel() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("RoundedPanel", 64, 64, [](Painter& p) {
         const auto box = [](glm::vec2 q) { return RoundedBox(q, {1, 1}, {63, 63}, 20); };
         // white in the middle, a touch darker towards the rim
         p.Fill(box, [&](glm::vec2 q) { return Shade(1.0f - 0.08f * std::clamp(1.0f + box(q) / 10.0f, 0.0f, 1.0f)); });
-        return p.Finish("RoundedPanel", {24, 24, 24, 24});
-    }();
+    }, {24, 24, 24, 24});
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::RoundedButton() {
-    static const auto sprite = [] {
-        Painter p(64, 72);
+    static const auto sprite = PaintedSprite("RoundedButton", 64, 72, [](Painter& p) {
         p.Fill([](glm::vec2 q) { return RoundedBox(q, {1, 1}, {63, 63}, 20); }, Shade(0.62f));  // the darker bottom edge
         p.Fill([](glm::vec2 q) { return RoundedBox(q, {1, 9}, {63, 71}, 20); },
                [](glm::vec2 q) { return Shade(0.9f + 0.1f * (q.y - 9.0f) / 62.0f); });
         p.Fill([](glm::vec2 q) { return RoundedBox(q, {10, 52}, {54, 64}, 6); }, Shade(1.0f, 0.35f));  // soft highlight
-        return p.Finish("RoundedButton", {24, 30, 24, 24});
-    }();
+    }, {24, 30, 24, 24});
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::DropShadow() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("DropShadow", 64, 64, [](Painter& p) {
         p.Fill([](glm::vec2 q) { return RoundedBox(q, {12, 12}, {52, 52}, 12); }, Color(0, 0, 0, 0.45f), 16.0f);
-        return p.Finish("DropShadow", {28, 28, 28, 28});
-    }();
+    }, {28, 28, 28, 28});
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Ring() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("Ring", 64, 64, [](Painter& p) {
         p.Fill([](glm::vec2 q) { return std::abs(Disc(q, {32, 32}, 27)) - 4.0f; }, Color::white);
-        return p.Finish("Ring");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Circle() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("Circle", 64, 64, [](Painter& p) {
         p.Fill([](glm::vec2 q) { return Disc(q, {32, 32}, 31); }, Color::white);
-        return p.Finish("Circle");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Coin() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("coin", 64, 64, [](Painter& p) {
         const glm::vec2 c(32, 32);
         p.Fill([&](glm::vec2 q) { return Disc(q, c, 30); }, Color(0.80f, 0.52f, 0.08f));
         p.Fill([&](glm::vec2 q) { return Disc(q, c + glm::vec2(0, 2), 26); }, Color(1.0f, 0.80f, 0.20f));
         p.Fill([&](glm::vec2 q) { return std::abs(Disc(q, c + glm::vec2(0, 2), 19)) - 1.5f; }, Color(0.88f, 0.62f, 0.10f));
         p.Fill([&](glm::vec2 q) { return RoundedBox(q, {28, 20}, {36, 46}, 3); }, Color(0.88f, 0.62f, 0.10f));
         p.Fill([&](glm::vec2 q) { return Disc(q, {22, 44}, 4); }, Color(1, 1, 1, 0.7f));
-        return p.Finish("coin");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Lock() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("lock", 64, 64, [](Painter& p) {
         const Color metal(0.55f, 0.58f, 0.64f), body(1.0f, 0.76f, 0.18f), dark(0.45f, 0.30f, 0.05f);
         p.Fill([](glm::vec2 q) { return std::max(std::abs(Disc(q, {32, 38}, 13)) - 4.0f, 36.0f - q.y); }, metal);
         p.Fill([](glm::vec2 q) { return Segment(q, {19, 36}, {19, 30}, 4); }, metal);
@@ -211,79 +210,67 @@ std::shared_ptr<Sprite> Sprites::Lock() {
         p.Fill([](glm::vec2 q) { return RoundedBox(q, {10, 4}, {54, 36}, 7); }, body);
         p.Fill([](glm::vec2 q) { return Disc(q, {32, 23}, 5); }, dark);
         p.Fill([](glm::vec2 q) { return Segment(q, {32, 21}, {32, 12}, 2.5f); }, dark);
-        return p.Finish("lock");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Star() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("star", 64, 64, [](Painter& p) {
         const auto outer = StarPoints({32, 30}, 31, 13);
         const auto inner = StarPoints({32, 30}, 25, 10.5f);
         p.Fill([&](glm::vec2 q) { return Polygon(q, outer) - 1.0f; }, Color(0.90f, 0.55f, 0.05f));
         p.Fill([&](glm::vec2 q) { return Polygon(q, inner); },
                [](glm::vec2 q) { return Color(1.0f, 0.78f + 0.15f * q.y / 64.0f, 0.15f); });
-        return p.Finish("star");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::AdMarker() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("ad", 64, 64, [](Painter& p) {
         p.Fill([](glm::vec2 q) { return RoundedBox(q, {2, 8}, {62, 56}, 12); }, Color(0.55f, 0.25f, 0.85f));
         const std::vector<glm::vec2> play{{25, 20}, {45, 32}, {25, 44}};
         p.Fill([&](glm::vec2 q) { return Polygon(q, play) - 2.0f; }, Color::white);
-        return p.Finish("ad");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::ElementRock() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("rock", 64, 64, [](Painter& p) {
         const std::vector<glm::vec2> boulder{{8, 14}, {20, 6}, {46, 6}, {58, 20}, {54, 44}, {38, 56}, {18, 52}, {6, 34}};
         p.Fill([&](glm::vec2 q) { return Polygon(q, boulder) - 2.0f; }, Color(0.40f, 0.42f, 0.46f));
         p.Fill([&](glm::vec2 q) { return Polygon(q, boulder) + 3.0f; },
                [](glm::vec2 q) { return Shade(0.55f + 0.2f * q.y / 64.0f); });
         p.Fill([](glm::vec2 q) { return Disc(q, {24, 40}, 5); }, Shade(0.85f, 0.6f));
-        return p.Finish("rock");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::ElementShears() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("scissors", 64, 64, [](Painter& p) {
         const Color blade(0.80f, 0.84f, 0.90f), handle(0.90f, 0.25f, 0.25f);
         p.Fill([](glm::vec2 q) { return Segment(q, {22, 22}, {52, 58}, 4); }, blade);
         p.Fill([](glm::vec2 q) { return Segment(q, {42, 22}, {12, 58}, 4); }, blade);
         p.Fill([](glm::vec2 q) { return std::abs(Disc(q, {18, 14}, 9)) - 3.0f; }, handle);
         p.Fill([](glm::vec2 q) { return std::abs(Disc(q, {46, 14}, 9)) - 3.0f; }, handle);
         p.Fill([](glm::vec2 q) { return Disc(q, {32, 34}, 3); }, Shade(0.3f));
-        return p.Finish("scissors");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::ElementPaper() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("paper", 64, 64, [](Painter& p) {
         const std::vector<glm::vec2> sheet{{12, 4}, {52, 4}, {52, 46}, {40, 60}, {12, 60}};
         p.Fill([&](glm::vec2 q) { return Polygon(q, sheet) - 2.0f; }, Shade(0.55f));
         p.Fill([&](glm::vec2 q) { return Polygon(q, sheet); }, Shade(0.98f));
         const std::vector<glm::vec2> fold{{40, 60}, {40, 46}, {52, 46}};
         p.Fill([&](glm::vec2 q) { return Polygon(q, fold); }, Shade(0.78f));
         for (float y : {16.0f, 26.0f, 36.0f}) p.Fill([y](glm::vec2 q) { return Segment(q, {19, y}, {45, y}, 1.5f); }, Color(0.45f, 0.62f, 0.90f));
-        return p.Finish("paper");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Medal() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("medal", 64, 64, [](Painter& p) {
         const std::vector<glm::vec2> left{{14, 63}, {26, 63}, {36, 36}, {26, 32}}, right{{50, 63}, {38, 63}, {28, 36}, {38, 32}};
         p.Fill([&](glm::vec2 q) { return Polygon(q, left); }, Color(0.20f, 0.45f, 0.90f));
         p.Fill([&](glm::vec2 q) { return Polygon(q, right); }, Color(0.90f, 0.20f, 0.30f));
@@ -291,14 +278,12 @@ std::shared_ptr<Sprite> Sprites::Medal() {
         p.Fill([](glm::vec2 q) { return Disc(q, {32, 22}, 16); }, Color(1.0f, 0.80f, 0.20f));
         const auto star = StarPoints({32, 21}, 10, 4.2f);
         p.Fill([&](glm::vec2 q) { return Polygon(q, star); }, Color(1.0f, 0.95f, 0.70f));
-        return p.Finish("medal");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Gear() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("gear", 64, 64, [](Painter& p) {
         const glm::vec2 c(32, 32);
         const auto gear = [c](glm::vec2 q) {
             float d = Disc(q, c, 20);
@@ -311,14 +296,12 @@ std::shared_ptr<Sprite> Sprites::Gear() {
         };
         p.Fill(gear, Color(0.30f, 0.36f, 0.48f), 1.0f);
         p.Fill([&](glm::vec2 q) { return gear(q) + 2.5f; }, Color(0.88f, 0.91f, 0.96f));
-        return p.Finish("gear");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Reload() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("reload", 64, 64, [](Painter& p) {
         const glm::vec2 c(32, 32);
         const Color rim(0.10f, 0.45f, 0.75f), fill(0.30f, 0.75f, 1.0f);
         // three quarters of a ring, open at the upper right, with an arrowhead at its end
@@ -330,14 +313,12 @@ std::shared_ptr<Sprite> Sprites::Reload() {
         const std::vector<glm::vec2> head{{31, 63}, {46, 52}, {31, 41}};
         p.Fill([&](glm::vec2 q) { return std::min(arc(q), Polygon(q, head)) - 2.0f; }, rim);
         p.Fill([&](glm::vec2 q) { return std::min(arc(q), Polygon(q, head)) + 1.0f; }, fill);
-        return p.Finish("reload");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Sword() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("sword", 64, 64, [](Painter& p) {
         const glm::vec2 c(32, 32);
         constexpr float slant = kPi / 4.0f;
         // drawn upright about the centre, then leant over to the right
@@ -348,14 +329,12 @@ std::shared_ptr<Sprite> Sprites::Sword() {
         p.Fill([&](glm::vec2 q) { return RoundedBox(up(q), {18, 17}, {46, 23}, 3); }, Color(0.85f, 0.60f, 0.12f));
         p.Fill([&](glm::vec2 q) { return Segment(up(q), {32, 16}, {32, 6}, 3.5f); }, Color(0.50f, 0.28f, 0.12f));
         p.Fill([&](glm::vec2 q) { return Disc(up(q), {32, 4}, 4); }, Color(0.85f, 0.60f, 0.12f));
-        return p.Finish("sword");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Heart() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("heart", 64, 64, [](Painter& p) {
         std::vector<glm::vec2> outline;
         for (int i = 0; i < 72; ++i) {
             const float t = static_cast<float>(i) * 2.0f * kPi / 72.0f;
@@ -367,14 +346,12 @@ std::shared_ptr<Sprite> Sprites::Heart() {
         p.Fill([&](glm::vec2 q) { return Polygon(q, outline) + 3.0f; },
                [](glm::vec2 q) { return Color(0.95f, 0.22f + 0.12f * q.y / 64.0f, 0.30f); });
         p.Fill([](glm::vec2 q) { return Disc(q, {20, 44}, 5); }, Color(1, 1, 1, 0.6f));
-        return p.Finish("heart");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Crosshair() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("crosshair", 64, 64, [](Painter& p) {
         const glm::vec2 c(32, 32);
         const Color red(0.90f, 0.20f, 0.20f);
         p.Fill([c](glm::vec2 q) { return std::abs(Disc(q, c, 21)) - 4.0f; }, red);
@@ -382,14 +359,12 @@ std::shared_ptr<Sprite> Sprites::Crosshair() {
         for (const glm::vec2 dir : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)})
             p.Fill([c, dir](glm::vec2 q) { return Segment(q, c + dir * 14.0f, c + dir * 30.0f, 2.5f); }, red);
         p.Fill([c](glm::vec2 q) { return Disc(q, c, 3.5f); }, red);
-        return p.Finish("crosshair");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Burst() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("burst", 64, 64, [](Painter& p) {
         const auto spikes = [](float outer, float inner) {
             std::vector<glm::vec2> points;
             for (int i = 0; i < 16; ++i) {
@@ -402,14 +377,12 @@ std::shared_ptr<Sprite> Sprites::Burst() {
         p.Fill([&](glm::vec2 q) { return Polygon(q, outer); }, Color(0.90f, 0.30f, 0.08f));
         p.Fill([&](glm::vec2 q) { return Polygon(q, inner); }, Color(1.0f, 0.80f, 0.20f));
         p.Fill([](glm::vec2 q) { return Disc(q, {32, 32}, 6); }, Color(1.0f, 0.97f, 0.80f));
-        return p.Finish("burst");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Gem() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("gem", 64, 64, [](Painter& p) {
         const std::vector<glm::vec2> stone{{4, 42}, {16, 56}, {48, 56}, {60, 42}, {32, 6}};
         const std::vector<glm::vec2> table{{16, 42}, {22, 52}, {42, 52}, {48, 42}};
         p.Fill([&](glm::vec2 q) { return Polygon(q, stone); }, Color(0.55f, 0.05f, 0.45f));
@@ -417,28 +390,23 @@ std::shared_ptr<Sprite> Sprites::Gem() {
         p.Fill([&](glm::vec2 q) { return Polygon(q, table); }, Color(1.0f, 0.70f, 0.95f));
         p.Fill([](glm::vec2 q) { return Segment(q, {16, 42}, {32, 8}, 1.0f); }, Color(1, 1, 1, 0.45f));
         p.Fill([](glm::vec2 q) { return Segment(q, {48, 42}, {32, 8}, 1.0f); }, Color(0.4f, 0, 0.35f, 0.45f));
-        return p.Finish("gem");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Gift() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("gift", 64, 64, [](Painter& p) {
         PaintGift(p, {10, 4}, {54, 46}, Color(0.95f, 0.30f, 0.35f), Color(1.0f, 0.85f, 0.25f));
-        return p.Finish("gift");
-    }();
+    });
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Gifts() {
-    static const auto sprite = [] {
-        Painter p(64, 64);
+    static const auto sprite = PaintedSprite("gifts", 64, 64, [](Painter& p) {
         PaintGift(p, {2, 22}, {26, 44}, Color(0.30f, 0.65f, 0.95f), Color(1.0f, 0.95f, 0.95f));
         PaintGift(p, {38, 22}, {62, 44}, Color(0.40f, 0.80f, 0.35f), Color(1.0f, 0.85f, 0.25f));
         PaintGift(p, {15, 2}, {49, 34}, Color(0.95f, 0.30f, 0.35f), Color(1.0f, 0.85f, 0.25f));
-        return p.Finish("gifts");
-    }();
+    });
     return sprite;
 }
 

@@ -187,6 +187,27 @@ TEST_F(ObjectLifecycle, AWaitForAnObjectOfATypeSeesItArriveEveryWay) {
     EXPECT_EQ(slot.Get(), second);
 }
 
+// The wait looks only at what came to life since it last looked: one that did not look for a
+// frame or for many, and finds two at once, gives the object a search would, the first made.
+TEST_F(ObjectLifecycle, AWaitThatLooksSeldomFindsTheObjectASearchWould) {
+    struct Target : engine::Component {};
+    for (int framesUnlooked : {0, 1, 4}) {
+        SCOPED_TRACE(framesUnlooked);
+        engine::Engine fresh;
+        engine::Ref<Target> slot;
+        auto appeared = engine::ObjectOfTypeAppears<Target>(slot);
+        EXPECT_FALSE(appeared());
+        auto* first = engine::GameObject::Create("first");
+        first->SetActive(false);
+        first->AddComponent<Target>();
+        engine::GameObject::Create("second")->AddComponent<Target>();  // comes to life before the first
+        first->SetActive(true);
+        for (int i = 0; i < framesUnlooked; ++i) fresh.Step(kStep);
+        EXPECT_TRUE(appeared());
+        EXPECT_EQ(slot->gameObject(), first);
+    }
+}
+
 TEST_F(ObjectLifecycle, GetInChildrenIsDepthFirstPreOrder) {
     auto* root = engine::GameObject::Create("root");
     auto* a = engine::GameObject::Create("a", root->transform());

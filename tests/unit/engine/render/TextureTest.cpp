@@ -74,6 +74,50 @@ TEST(TextureTest, WrittenBlocksAreClippedAndGatheredIntoOneChangedRegion) {
     EXPECT_NE(t->contentVersion(), content) << "but the pixels did change";
 }
 
+// A picture painted on its first read has its size at once, and whichever way it is first read
+// (a pixel, the whole list, a block written over it) it holds what its painter gives, painted once.
+TEST(TextureTest, APicturePaintedOnFirstReadIsPaintedOnceWhicheverWayItIsFirstRead) {
+    const std::vector<uint8_t> red{255, 0, 0, 255, 255, 0, 0, 255};  // 2 x 1
+    const uint8_t white[4] = {255, 255, 255, 255};
+    struct FirstRead {
+        const char* how;
+        void (*read)(Texture&, const uint8_t* white);
+        uint32_t left, right;  // the pixels afterwards
+    };
+    const FirstRead reads[] = {
+        {"a pixel", [](Texture& t, const uint8_t*) { t.GetPixel(1, 0); }, 0xFF0000FFu, 0xFF0000FFu},
+        {"the pixel list", [](Texture& t, const uint8_t*) { (void)t.pixels(); }, 0xFF0000FFu, 0xFF0000FFu},
+        {"a block written over it", [](Texture& t, const uint8_t* w) { t.WritePixels(1, 0, 1, 1, w); }, 0xFF0000FFu, 0xFFFFFFFFu},
+    };
+    for (const FirstRead& first : reads) {
+        SCOPED_TRACE(first.how);
+        int painted = 0;
+        auto t = Texture::PaintedOnFirstRead(2, 1, [&] {
+            ++painted;
+            return red;
+        });
+        EXPECT_EQ(t->width(), 2);
+        EXPECT_EQ(t->height(), 1);
+        EXPECT_EQ(painted, 0);
+        const uint64_t version = t->version();
+        first.read(*t, white);
+        EXPECT_EQ(t->GetPixel(0, 0), first.left);
+        EXPECT_EQ(t->GetPixel(1, 0), first.right);
+        EXPECT_EQ(t->pixels().size(), 8u);
+        EXPECT_EQ(painted, 1);
+        EXPECT_EQ(t->version(), version) << "the first upload sends it anyway";
+    }
+    // a picture replaced before anyone looked is never painted
+    int painted = 0;
+    auto replaced = Texture::PaintedOnFirstRead(2, 1, [&] {
+        ++painted;
+        return red;
+    });
+    replaced->UpdatePixels(1, 1, {1, 2, 3, 4});
+    EXPECT_EQ(replaced->GetPixel(0, 0), 0x01020304u);
+    EXPECT_EQ(painted, 0);
+}
+
 TEST(TextureTest, ARenderTextureStartsTransparentAndKeepsWhatTheCameraDrew) {
     auto rt = engine::RenderTexture::Create(4, 4, 0);
     EXPECT_EQ(rt->width(), 4);
