@@ -66,17 +66,6 @@ void AddSurfaceInputs(const GLDevice::SurfaceParams& p, ViewInputs& inputs) {
     inputs.Add(static_cast<std::uint64_t>(p.unlit));
 }
 
-void AddSpriteInputs(const std::vector<SpriteVertex>& vertices, ViewInputs& inputs) {
-    inputs.Add(static_cast<std::uint64_t>(vertices.size()));
-    for (const SpriteVertex& v : vertices) {
-        inputs.Add(v.position);
-        inputs.Add(v.uv.x);
-        inputs.Add(v.uv.y);
-        inputs.Add(Color(v.color.r, v.color.g, v.color.b, v.color.a));
-    }
-}
-
-
 // what every draw of the view shares
 void AddSharedInputs(const Camera& camera, const GLDevice::SurfaceParams& base, ViewInputs& inputs) {
     inputs.Add(base.viewProjection);
@@ -151,16 +140,23 @@ void Renderer::Render() {
             PrepareView(*camera, views_[screenViews++]);
         }
     }
-    if (screenViews > 0) {
-        DrawScreenViews(screenViews, width, height, texturesDrawn);
-    } else {
+    // a texture drawn this frame may be on a model: its pixels are not among the inputs
+    const Layered layered = screenViews == 1 ? DrawLayered(views_[0], overlay, width, height, texturesDrawn) : Layered::No;
+    const bool exposed = window_->TakeExposed();
+    // nothing changed: the window still shows the last frame (and the kept copy is still it)
+    if (layered == Layered::Unchanged && !exposed) return;
+    if (layered == Layered::Unchanged) sceneImage_->Show(width, height);
+    if (layered == Layered::No) {
+        frameKept_ = false;
         device_->BindTarget(nullptr, width, height);
-        if (!cover) {
+        for (std::size_t i = 0; i < screenViews; ++i) DrawView(views_[i]);
+        if (screenViews == 0 && !cover) {
+            glDisable(GL_SCISSOR_TEST);
             glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
+        DrawOverlay(overlay, cover.value_or(0), std::nullopt);
     }
-    DrawOverlay(overlay, cover.value_or(0));
     if (keepLastFrame_) {
         lastFrame_ = device_->ReadPixels(width, height);
         for (std::size_t i = 3; i < lastFrame_.size(); i += 4) lastFrame_[i] = 255;
@@ -170,15 +166,10 @@ void Renderer::Render() {
     window_->Swap();
 }
 
-void Renderer::DrawScreenViews(std::size_t count, int width, int height, bool texturesDrawn) {
-    const Camera::ClearFlags clear = views_[0].camera->clearFlags;
+Renderer::Layered Renderer::DrawLayered(const View& view, const Overlay2D& overlay, int width, int height, bool texturesDrawn) {
     // layers serve the usual screen, one view that paints all its pixels itself
-    if (count != 1 || (clear != Camera::ClearFlags::Sky && clear != Camera::ClearFlags::SolidColor)) {
-        device_->BindTarget(nullptr, width, height);
-        for (std::size_t i = 0; i < count; ++i) DrawView(views_[i]);
-        return;
-    }
-    const View& view = views_[0];
+    const Camera::ClearFlags clear = view.camera->clearFlags;
+    if (clear != Camera::ClearFlags::Sky && clear != Camera::ClearFlags::SolidColor) return Layered::No;
     ViewInputs shared;
     shared.Add(static_cast<std::uint64_t>(width));
     shared.Add(static_cast<std::uint64_t>(height));
@@ -190,30 +181,111 @@ void Renderer::DrawScreenViews(std::size_t count, int width, int height, bool te
         draws_[i].inputs.Clear();
         AddDrawInputs(opaque[i], view.base, draws_[i].inputs);
     }
-    ViewInputs late;
-    for (const DrawItem& item : view.list.blended) AddDrawInputs(item, view.base, late);
-    AddSpriteInputs(view.list.shadows, late);
-    AddSpriteInputs(view.list.particles, late);
+    const ViewLayers::Frame frame = layers_.Next(shared, draws_, texturesDrawn);
+    if (frame.direct) return Layered::No;
 
-    // a texture drawn this frame may be on a model: its pixels are not among the inputs
-    const ViewLayers::Frame frame = layers_.Next(shared, draws_, late, texturesDrawn);
-    if (frame.direct) {
-        device_->BindTarget(nullptr, width, height);
-        DrawView(view);
-        return;
-    }
+    const PixelRect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    PixelRect dirty = ReportOverSettled(view, frame.settled, overlay, screen);
+    if (!frame.drawSettled && frameKept_ && dirty.empty()) return Layered::Unchanged;
+    if (frame.drawSettled || !frameKept_) dirty = screen;
     if (frame.drawSettled) {
         sceneImage_->BindSettled(width, height);
         ClearView(*view.camera);
         DrawOpaque(view, &frame.settled, true);
         DrawSky(*view.camera);
     }
-    if (frame.drawOnTop) {
-        sceneImage_->ComposeOverSettled();
+    // whole pixels, and one more around for smoothed edges
+    const int x0 = std::max(static_cast<int>(std::floor(dirty.x0)) - 1, 0), y0 = std::max(static_cast<int>(std::floor(dirty.y0)) - 1, 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(dirty.x1)) + 1, width), y1 = std::min(static_cast<int>(std::ceil(dirty.y1)) + 1, height);
+    if (x1 > x0 && y1 > y0) {
+        sceneImage_->RestoreFrame(x0, y0, x1 - x0, y1 - y0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, x1 - x0, y1 - y0);
         DrawOpaque(view, &frame.settled, false);
         DrawLate(view);
+        const PixelRect mended{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1)};
+        DrawOverlay(overlay, 0, mended);
     }
+    frameKept_ = true;
     sceneImage_->Show(width, height);
+    return Layered::Shown;
+}
+
+PixelRect Renderer::ReportOverSettled(const View& view, const std::vector<bool>& settled, const Overlay2D& overlay, const PixelRect& screen) {
+    const glm::mat4& viewProjection = view.base.viewProjection;
+    const auto onScreen = [&](const glm::vec3* corners, std::size_t count, const glm::mat4& model) {
+        PixelRect rect{1e30f, 1e30f, -1e30f, -1e30f};
+        for (std::size_t i = 0; i < count; ++i) {
+            const glm::vec4 clip = viewProjection * model * glm::vec4(corners[i], 1.0f);
+            if (clip.w <= 1e-4f) return screen;  // reaches behind the eye: anywhere
+            const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            const glm::vec2 pixel = (ndc * 0.5f + 0.5f) * glm::vec2(screen.x1, screen.y1);
+            rect.x0 = std::min(rect.x0, pixel.x);
+            rect.y0 = std::min(rect.y0, pixel.y);
+            rect.x1 = std::max(rect.x1, pixel.x);
+            rect.y1 = std::max(rect.y1, pixel.y);
+        }
+        return rect.Intersect(screen);
+    };
+    const auto itemOnScreen = [&](const DrawItem& item) {
+        Bounds bounds = item.mesh->bounds();
+        if (bounds.empty) return PixelRect{};
+        // the outline pass pushes the surface out along its normals
+        const glm::vec3 grow(std::max(item.material->GetFloat(Material::kOutline), 0.0f));
+        const glm::vec3 lo = bounds.min - grow, hi = bounds.max + grow;
+        const glm::vec3 corners[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z},
+                                      {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {hi.x, hi.y, hi.z}};
+        return onScreen(corners, 8, item.model);
+    };
+    damage_.Begin();
+    const std::vector<DrawItem>& opaque = view.list.opaque;
+    for (std::size_t i = 0; i < opaque.size(); ++i)
+        if (!settled[i]) damage_.Report(draws_[i].key, draws_[i].inputs, itemOnScreen(opaque[i]));
+    ViewInputs inputs;
+    for (const DrawItem& item : view.list.blended) {
+        inputs.Clear();
+        AddDrawInputs(item, view.base, inputs);
+        damage_.Report({item.renderer, item.slot}, inputs, itemOnScreen(item));
+    }
+    static const char kShadow = 0, kParticle = 0, kInterface = 0;
+    for (const auto& [sprites, tag] : {std::pair{&view.list.shadows, &kShadow}, std::pair{&view.list.particles, &kParticle}}) {
+        for (std::size_t first = 0; first + 6 <= sprites->size(); first += 6) {
+            inputs.Clear();
+            glm::vec3 corners[6];
+            for (std::size_t k = 0; k < 6; ++k) {
+                const SpriteVertex& v = (*sprites)[first + k];
+                corners[k] = v.position;
+                inputs.Add(v.position);
+                inputs.Add(v.uv);
+                inputs.Add(Color(v.color.r, v.color.g, v.color.b, v.color.a));
+            }
+            damage_.Report({tag, static_cast<int>(first / 6)}, inputs, onScreen(corners, 6, glm::mat4(1.0f)));
+        }
+    }
+    const auto& quads = overlay.quads();
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const OverlayQuad& q = quads[i];
+        inputs.Clear();
+        PixelRect rect{1e30f, 1e30f, -1e30f, -1e30f};
+        for (int k = 0; k < 4; ++k) {
+            inputs.Add(q.corners[k]);
+            inputs.Add(q.uv[k]);
+            rect.x0 = std::min(rect.x0, q.corners[k].x);
+            rect.y0 = std::min(rect.y0, q.corners[k].y);
+            rect.x1 = std::max(rect.x1, q.corners[k].x);
+            rect.y1 = std::max(rect.y1, q.corners[k].y);
+        }
+        inputs.Add(q.color);
+        inputs.Add(q.texture.get());
+        inputs.Add(q.texture ? q.texture->contentVersion() : 0);
+        if (const std::optional<glm::vec4> clip = overlay.ClipRectOf(i)) {
+            inputs.Add(glm::vec2(clip->x, clip->y));
+            inputs.Add(glm::vec2(clip->z, clip->w));
+            rect = rect.Intersect({clip->x, clip->y, clip->x + clip->z, clip->y + clip->w});
+        }
+        damage_.Report({&kInterface, static_cast<int>(i)}, inputs, rect.Intersect(screen));
+    }
+    return damage_.End();
 }
 
 void Renderer::PrepareView(Camera& camera, View& view) {
@@ -230,6 +302,7 @@ void Renderer::PrepareView(Camera& camera, View& view) {
 }
 
 void Renderer::DrawView(const View& view) {
+    glDisable(GL_SCISSOR_TEST);
     ClearView(*view.camera);
     DrawOpaque(view, nullptr, true);
     DrawSky(*view.camera);
@@ -278,7 +351,6 @@ void Renderer::DrawItemPasses(const DrawItem& item, const GLDevice::SurfaceParam
 }
 
 void Renderer::DrawOpaque(const View& view, const std::vector<bool>* settled, bool settledOnes) {
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -327,7 +399,7 @@ void Renderer::DrawLate(const View& view) {
     glDisable(GL_BLEND);
 }
 
-void Renderer::DrawOverlay(const Overlay2D& overlay, std::size_t firstQuad) {
+void Renderer::DrawOverlay(const Overlay2D& overlay, std::size_t firstQuad, const std::optional<PixelRect>& within) {
     const auto& quads = overlay.quads();
     if (quads.size() <= firstQuad) return;
     const int width = Screen::width(), height = Screen::height();
@@ -351,16 +423,24 @@ void Renderer::DrawOverlay(const Overlay2D& overlay, std::size_t firstQuad) {
             AddQuad(batch, corners, q.uv, Rgba(q.color));
             ++end;
         }
+        // the scissor: the quads' clip, within the part of the screen being mended
+        std::optional<PixelRect> scissor = within;
         if (clip) {
+            const PixelRect clipRect{std::floor(clip->x), std::floor(clip->y), std::floor(clip->x) + std::ceil(clip->z),
+                                     std::floor(clip->y) + std::ceil(clip->w)};
+            scissor = within ? within->Intersect(clipRect) : clipRect;
+        }
+        start = end;
+        if (scissor && scissor->empty()) continue;
+        if (scissor) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(clip->x)), static_cast<GLint>(std::floor(clip->y)),
-                      static_cast<GLsizei>(std::ceil(clip->z)), static_cast<GLsizei>(std::ceil(clip->w)));
+            glScissor(static_cast<GLint>(scissor->x0), static_cast<GLint>(scissor->y0), static_cast<GLsizei>(scissor->x1 - scissor->x0),
+                      static_cast<GLsizei>(scissor->y1 - scissor->y0));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
         device_->DrawSprites(batch, projection, texture, false);
         ++drawCalls_;
-        start = end;
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/OverlayPainters.h"
+#include "engine/render/ScreenDamage.h"
 #include "engine/render/ViewLayers.h"
 
 namespace engine {
@@ -17,7 +19,8 @@ class Window;
 
 // Draws each frame into the window: every camera (those with a target texture first, then by
 // depth) with the lit pass, blob shadows and particles, then the interface overlay, and shows it.
-// The screen's cameras draw into a kept picture, drawn again only when what they draw changed.
+// The screen's view keeps a picture of the models that stand still; each frame mends only the part
+// of the screen where something moved or the interface changed, and shows it.
 // Under a plain opaque quad over the whole screen (a closed curtain) nothing is drawn to the screen
 // but what lies over it.
 // Only exists with a window; headless runs have no renderer at all.
@@ -51,8 +54,12 @@ private:
         DrawList list;
     };
     void PrepareView(Camera& camera, View& view);
-    // the first `count` views onto the window; one view is drawn in layers
-    void DrawScreenViews(std::size_t count, int width, int height, bool texturesDrawn);
+    // The screen's one view in layers, with the interface: shown on the window, unchanged since
+    // the last frame (nothing drawn), or not layered (nothing drawn: better drawn straight onto it).
+    enum class Layered { Shown, Unchanged, No };
+    Layered DrawLayered(const View& view, const Overlay2D& overlay, int width, int height, bool texturesDrawn);
+    // what is drawn over the settled picture this frame, to the damage; the damaged rectangle
+    PixelRect ReportOverSettled(const View& view, const std::vector<bool>& settled, const Overlay2D& overlay, const PixelRect& screen);
     // the whole view into the bound target, in its passes' order
     void DrawView(const View& view);
     void ClearView(const Camera& camera);
@@ -62,8 +69,8 @@ private:
     // what is drawn after the sky: blob shadows, see-through surfaces, particles
     void DrawLate(const View& view);
     void DrawItemPasses(const DrawItem& item, const GLDevice::SurfaceParams& base);
-    // the quads from firstQuad on: those before it are hidden
-    void DrawOverlay(const Overlay2D& overlay, std::size_t firstQuad);
+    // the quads from firstQuad on (those before it are hidden), only `within` the rectangle if given
+    void DrawOverlay(const Overlay2D& overlay, std::size_t firstQuad, const std::optional<PixelRect>& within);
     void CloseDevice();
 
     Window* window_;
@@ -71,6 +78,8 @@ private:
     std::unique_ptr<GLDevice> device_;
     std::unique_ptr<SceneImage> sceneImage_;
     ViewLayers layers_;
+    ScreenDamage damage_;
+    bool frameKept_ = false;  // the scene image's frame is the last frame shown
     std::vector<View> views_;                // the screen's, reused every frame
     std::vector<ViewLayers::Draw> draws_;    // the layered view's opaque draws, reused
     bool keepLastFrame_ = false;

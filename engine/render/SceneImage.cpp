@@ -6,7 +6,7 @@ namespace engine {
 
 SceneImage::~SceneImage() {
     Release(settled_);
-    Release(composed_);
+    Release(frame_);
 }
 
 void SceneImage::Release(Target& target) {
@@ -34,7 +34,7 @@ void SceneImage::Make(Target& target, int samples) {
 void SceneImage::BindSettled(int width, int height) {
     if (settled_.framebuffer && (width != width_ || height != height_)) {
         Release(settled_);
-        Release(composed_);
+        Release(frame_);
     }
     if (!settled_.framebuffer) {
         width_ = width;
@@ -44,24 +44,24 @@ void SceneImage::BindSettled(int width, int height) {
         GLint samples = 0;
         glGetIntegerv(GL_SAMPLES, &samples);
         Make(settled_, samples);
-        Make(composed_, samples);
+        Make(frame_, samples);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, settled_.framebuffer);
     glViewport(0, 0, width_, height_);
 }
 
-void SceneImage::ComposeOverSettled() {
+void SceneImage::RestoreFrame(int x, int y, int width, int height) {
     glDisable(GL_SCISSOR_TEST);  // it would clip the copy
     glBindFramebuffer(GL_READ_FRAMEBUFFER, settled_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, composed_.framebuffer);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, composed_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
+    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
     glViewport(0, 0, width_, height_);
 }
 
 void SceneImage::Show(int width, int height) const {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, composed_.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

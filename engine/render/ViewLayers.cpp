@@ -2,10 +2,8 @@
 
 namespace engine {
 
-ViewLayers::Frame ViewLayers::Next(const ViewInputs& view, const std::vector<Draw>& draws, const ViewInputs& top, bool force) {
+ViewLayers::Frame ViewLayers::Next(const ViewInputs& view, const std::vector<Draw>& draws, bool force) {
     ++frame_;
-    bool movingChanged = false;
-    std::size_t moving = 0;
     for (const Draw& draw : draws) {
         auto [at, added] = seen_.try_emplace(draw.key);
         Seen& seen = at->second;
@@ -13,10 +11,6 @@ ViewLayers::Frame ViewLayers::Next(const ViewInputs& view, const std::vector<Dra
         seen.stillFrames = still ? seen.stillFrames + 1 : 0;
         if (!still) seen.inputs = draw.inputs;
         seen.frame = frame_;
-        if (!seen.settled) {
-            ++moving;
-            movingChanged = movingChanged || !still;
-        }
     }
     std::erase_if(seen_, [this](const auto& entry) { return entry.second.frame != frame_; });
 
@@ -26,7 +20,7 @@ ViewLayers::Frame ViewLayers::Next(const ViewInputs& view, const std::vector<Dra
     if (viewChanged) lastView_ = view;
     // a moving camera changes every pixel: layers would only add copies
     if (force || viewChanged) {
-        pictureKept_ = topKept_ = false;
+        pictureKept_ = false;
         for (auto& [key, seen] : seen_) seen.settled = false;
         settledCount_ = 0;
         return out;
@@ -40,25 +34,12 @@ ViewLayers::Frame ViewLayers::Next(const ViewInputs& view, const std::vector<Dra
             settledCount_ += seen.settled ? 1 : 0;
         }
         pictureKept_ = settledCount_ > 0;
-        if (!pictureKept_) {
-            topKept_ = false;
-            return out;
-        }
-        out.direct = false;
-        out.drawSettled = out.drawOnTop = true;
-        lastTop_ = top;
-        lastMovingCount_ = draws.size() - settledCount_;
-        topKept_ = true;
+        out.direct = !pictureKept_;
+        out.drawSettled = pictureKept_;
         return out;
     }
     out.direct = false;
     for (std::size_t i = 0; i < draws.size(); ++i) out.settled[i] = seen_[draws[i].key].settled;
-    out.drawOnTop = !topKept_ || movingChanged || moving != lastMovingCount_ || !(top == lastTop_);
-    if (out.drawOnTop) {
-        lastTop_ = top;
-        lastMovingCount_ = moving;
-        topKept_ = true;
-    }
     return out;
 }
 

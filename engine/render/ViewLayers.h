@@ -10,11 +10,11 @@
 namespace engine {
 
 // Splits a view's opaque draws into two layers, frame by frame: the settled ones, which stood still
-// and are drawn once into a kept picture with its depth, and the moving ones, drawn over a copy of
-// it every frame with what is always drawn late (shadows, see-through surfaces, particles). A draw
-// that moves leaves the settled layer at once (the picture is drawn again without it); one that has
-// stood still for a while joins it the next time the picture is drawn. No graphics here: the
-// renderer reports each frame's inputs and draws what the answer says.
+// and are drawn once into a kept picture with its depth, and the moving ones, drawn over it with
+// what is always drawn late (shadows, see-through surfaces, particles). A draw that moves leaves the
+// settled layer at once (the picture is drawn again without it); one that has stood still for a
+// while joins it the next time the picture is drawn. No graphics here: the renderer reports each
+// frame's inputs and draws what the answer says.
 class ViewLayers {
 public:
     // a draw's identity from frame to frame (its renderer and material slot)
@@ -26,15 +26,14 @@ public:
     struct Frame {
         bool direct = true;         // draw everything straight onto the window, as without layers
         bool drawSettled = false;   // draw the kept picture again, from the settled draws
-        bool drawOnTop = false;     // copy the picture and draw the moving layer over it
-        std::vector<bool> settled;  // by draw: in the kept picture, else drawn on top
+        std::vector<bool> settled;  // by draw: in the kept picture, else drawn over it
     };
     // frames a moving draw must stand still before it joins the kept picture
     static constexpr int kFramesToSettle = 10;
 
-    // `view`: what every draw shares (size, camera, light, sky); `top`: the late draws' inputs.
-    // `force`: draw everything again (a texture drawn this frame may be on a model).
-    Frame Next(const ViewInputs& view, const std::vector<Draw>& draws, const ViewInputs& top, bool force);
+    // `view`: what every draw shares (size, camera, light, sky). `force`: draw everything again (a
+    // texture drawn this frame may be on a model).
+    Frame Next(const ViewInputs& view, const std::vector<Draw>& draws, bool force);
 
 private:
     struct KeyHash {
@@ -51,11 +50,8 @@ private:
 
     std::unordered_map<Key, Seen, KeyHash> seen_;
     ViewInputs lastView_;
-    ViewInputs lastTop_;
     std::size_t settledCount_ = 0;
-    std::size_t lastMovingCount_ = 0;
     bool pictureKept_ = false;
-    bool topKept_ = false;
     std::uint64_t frame_ = 0;
 };
 

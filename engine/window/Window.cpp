@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -124,6 +125,12 @@ void Window::PreUpdate() {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     UpdateScreenSize();
+                    exposed_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                    exposed_ = true;
                     break;
                 default:
                     break;
@@ -133,7 +140,12 @@ void Window::PreUpdate() {
     }
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+    swapped_ = true;
+}
+
+bool Window::TakeExposed() { return std::exchange(exposed_, false); }
 
 void Window::PaceFrame() {
     const int target = engine_.time().targetFrameRate;
@@ -147,7 +159,8 @@ void Window::PaceFrame() {
         vsync_ = wantVsync && done;
     }
     const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-    const double sleep = pacer_.SleepAfterFrame(now, frameRate, vsync_);
+    // a frame not shown did not wait for the display
+    const double sleep = pacer_.SleepAfterFrame(now, frameRate, vsync_ && std::exchange(swapped_, false));
     if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
 }
 

@@ -30,10 +30,14 @@ public:
     ~Window() override;
 
     void PreUpdate() override;
-    // Shows the frame just drawn.
+    // Shows the frame just drawn. A frame that changed no pixel need not: the window keeps the last.
     void Swap();
+    // Whether the system has asked for the window's pixels again (uncovered, shown, restored)
+    // since the last call.
+    bool TakeExposed();
     // Waits out the rest of the frame at the running scene's frame rate (60 until one sets
-    // another): through the driver's vsync where it offers one at that rate, else by sleeping.
+    // another): through the driver's vsync where it offers one at that rate and the frame was
+    // shown, else by sleeping.
     void PaceFrame();
 
     // every event, after the window's own handling
@@ -56,6 +60,8 @@ private:
     Engine& engine_;
     FramePacer pacer_;
     bool vsync_ = false;       // the swap waits for the display
+    bool swapped_ = false;     // this frame
+    bool exposed_ = true;      // the first frame is always shown
     bool vsyncRefused_ = false;
     int refreshRate_ = 0;      // of the display, 0 when unknown
 };

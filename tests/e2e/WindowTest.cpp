@@ -211,6 +211,46 @@ TEST_F(WindowedEngineTest, AModelMovingOverAStillSceneLeavesNoTraceAndStaysBehin
     EXPECT_EQ(pixelAt(middle), 0x00FF00u) << "a model gone leaves the picture";
 }
 
+TEST_F(WindowedEngineTest, AnInterfaceQuadMovingOverAStillSceneIsMendedWhereItWasAndWhereItIs) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    GameObject* model = GameObject::Create("Model");
+    model->transform()->SetPosition({0, 0, 3});
+    model->AddComponent<engine::MeshFilter>()->mesh = engine::MeshShapes::Box(glm::vec3(1.0f));
+    model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Material::Create(Color::red, engine::Material::Shading::Unlit));
+    glm::vec2 at(100, 100);  // the quad's lower left corner, window pixels from the bottom left
+    renderer->AddOverlayPainter(0, [&at](engine::Overlay2D& overlay) {
+        engine::OverlayQuad quad;
+        quad.color = Color::green;
+        quad.corners[0] = at;
+        quad.corners[1] = at + glm::vec2(40, 0);
+        quad.corners[2] = at + glm::vec2(40, 40);
+        quad.corners[3] = at + glm::vec2(0, 40);
+        overlay.AddQuad(quad);
+    });
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    const auto pixelAt = [&](glm::vec2 p) { return ScreenRgb(static_cast<int>(p.x), h - 1 - static_cast<int>(p.y)); };
+    const glm::vec2 middle(w / 2, h / 2);
+
+    for (int i = 0; i < 15; ++i) Frame();
+    EXPECT_EQ(pixelAt({120, 120}), 0x00FF00u);
+    at = {300, 100};
+    Frame();
+    EXPECT_EQ(pixelAt({120, 120}), 0x000000u) << "no trace where it was";
+    EXPECT_EQ(pixelAt({320, 120}), 0x00FF00u);
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1) << "no model drawn again for a quad that moved";
+
+    at = middle - glm::vec2(20, 20);
+    Frame();
+    EXPECT_EQ(pixelAt(middle), 0x00FF00u) << "over the model";
+    at = {300, 100};
+    Frame();
+    EXPECT_EQ(pixelAt(middle), 0xFF0000u) << "the model again where the quad was";
+    EXPECT_EQ(pixelAt({320, 120}), 0x00FF00u);
+}
+
 TEST_F(WindowedEngineTest, TheScreenFollowsTheWindowSize) {
     EXPECT_EQ(engine::Screen::width(), 540);
     EXPECT_EQ(engine::Screen::height(), 960);

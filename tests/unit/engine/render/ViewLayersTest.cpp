@@ -14,7 +14,6 @@ struct ViewOfModels {
     ViewLayers layers;
     float camera = 0.0f;
     std::vector<float> models{1.0f, 2.0f, 3.0f};
-    float late = 0.0f;
 
     ViewLayers::Frame Next(bool force = false) {
         ViewInputs view;
@@ -25,9 +24,7 @@ struct ViewOfModels {
             draw.inputs.Add(models[i]);
             draws.push_back(draw);
         }
-        ViewInputs top;
-        top.Add(late);
-        return layers.Next(view, draws, top, force);
+        return layers.Next(view, draws, force);
     }
     // frames until the models settle; the frame that drew them into the picture
     ViewLayers::Frame Settle() {
@@ -47,8 +44,7 @@ TEST_F(ViewLayersTest, ModelsAtRestAreDrawnOnceAndThenOnlyShown) {
     EXPECT_EQ(settled.settled, (std::vector<bool>{true, true, true}));
     const ViewLayers::Frame rest = Next();
     EXPECT_FALSE(rest.direct);
-    EXPECT_FALSE(rest.drawSettled);
-    EXPECT_FALSE(rest.drawOnTop) << "a frame with no change shows the last picture";
+    EXPECT_FALSE(rest.drawSettled) << "the picture is kept";
 }
 
 TEST_F(ViewLayersTest, AModelThatMovesLeavesThePictureAndRejoinsItOnceStill) {
@@ -59,8 +55,8 @@ TEST_F(ViewLayersTest, AModelThatMovesLeavesThePictureAndRejoinsItOnceStill) {
     EXPECT_EQ(moved.settled, (std::vector<bool>{true, false, true}));
     models[1] = 6.0f;
     const ViewLayers::Frame moving = Next();
+    EXPECT_FALSE(moving.direct);
     EXPECT_FALSE(moving.drawSettled);
-    EXPECT_TRUE(moving.drawOnTop);
     EXPECT_EQ(moving.settled, (std::vector<bool>{true, false, true}));
     ViewLayers::Frame still;
     for (int i = 0; i < ViewLayers::kFramesToSettle; ++i) still = Next();
@@ -72,13 +68,12 @@ TEST_F(ViewLayersTest, WhatChangesTheFrameDecidesWhatIsDrawn) {
     struct Case {
         const char* change;
         void (*apply)(ViewOfModels&);
-        bool direct, drawSettled, drawOnTop;
+        bool direct, drawSettled;
     };
     const Case cases[] = {
-        {"the camera moves", [](ViewOfModels& t) { t.camera = 1.0f; }, true, false, false},
-        {"a late draw changes", [](ViewOfModels& t) { t.late = 1.0f; }, false, false, true},
-        {"a model is gone", [](ViewOfModels& t) { t.models.pop_back(); }, false, true, true},
-        {"a model appears", [](ViewOfModels& t) { t.models.push_back(9.0f); }, false, false, true},
+        {"the camera moves", [](ViewOfModels& t) { t.camera = 1.0f; }, true, false},
+        {"a model is gone", [](ViewOfModels& t) { t.models.pop_back(); }, false, true},
+        {"a model appears", [](ViewOfModels& t) { t.models.push_back(9.0f); }, false, false},
     };
     for (const Case& c : cases) {
         ViewOfModels t;
@@ -87,7 +82,6 @@ TEST_F(ViewLayersTest, WhatChangesTheFrameDecidesWhatIsDrawn) {
         const ViewLayers::Frame frame = t.Next();
         EXPECT_EQ(frame.direct, c.direct) << c.change;
         EXPECT_EQ(frame.drawSettled, c.drawSettled) << c.change;
-        EXPECT_EQ(frame.drawOnTop, c.drawOnTop) << c.change;
     }
 }
 
