@@ -66,6 +66,12 @@ void AddSurfaceInputs(const GLDevice::SurfaceParams& p, ViewInputs& inputs) {
     inputs.Add(static_cast<std::uint64_t>(p.unlit));
 }
 
+// the rectangle in whole pixels, one more around for smoothed edges, on the screen
+PixelRect WholePixels(const PixelRect& r, const PixelRect& screen) {
+    if (r.empty()) return {};
+    return PixelRect{std::floor(r.x0) - 1.0f, std::floor(r.y0) - 1.0f, std::ceil(r.x1) + 1.0f, std::ceil(r.y1) + 1.0f}.Intersect(screen);
+}
+
 // what every draw of the view shares
 void AddSharedInputs(const Camera& camera, const GLDevice::SurfaceParams& base, ViewInputs& inputs) {
     inputs.Add(base.viewProjection);
@@ -141,21 +147,18 @@ void Renderer::Render() {
         }
     }
     // a texture drawn this frame may be on a model: its pixels are not among the inputs
-    const Layered layered = screenViews == 1 ? DrawLayered(views_[0], overlay, width, height, texturesDrawn) : Layered::No;
+    Layered layered = Layered::No;
+    if (screenViews == 1) layered = DrawLayered(views_[0], overlay, width, height, texturesDrawn);
+    if (screenViews == 0) layered = DrawInterfaceOnly(overlay, cover, width, height, texturesDrawn);
     const bool exposed = window_->TakeExposed();
     // nothing changed: the window still shows the last frame (and the kept copy is still it)
     if (layered == Layered::Unchanged && !exposed) return;
     if (layered == Layered::Unchanged) sceneImage_->Show(width, height);
     if (layered == Layered::No) {
-        frameKept_ = false;
+        kept_ = Kept::Nothing;
         device_->BindTarget(nullptr, width, height);
         for (std::size_t i = 0; i < screenViews; ++i) DrawView(views_[i]);
-        if (screenViews == 0 && !cover) {
-            glDisable(GL_SCISSOR_TEST);
-            glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
-        DrawOverlay(overlay, cover.value_or(0), std::nullopt);
+        DrawOverlay(overlay, 0, std::nullopt);
     }
     if (keepLastFrame_) {
         lastFrame_ = device_->ReadPixels(width, height);
@@ -186,8 +189,8 @@ Renderer::Layered Renderer::DrawLayered(const View& view, const Overlay2D& overl
 
     const PixelRect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
     PixelRect dirty = ReportOverSettled(view, frame.settled, overlay, screen);
-    if (!frame.drawSettled && frameKept_ && dirty.empty()) return Layered::Unchanged;
-    if (frame.drawSettled || !frameKept_) dirty = screen;
+    if (!frame.drawSettled && kept_ == Kept::Layers && dirty.empty()) return Layered::Unchanged;
+    if (frame.drawSettled || kept_ != Kept::Layers) dirty = screen;
     if (frame.drawSettled) {
         sceneImage_->BindSettled(width, height);
         ClearView(*view.camera);
@@ -195,18 +198,39 @@ Renderer::Layered Renderer::DrawLayered(const View& view, const Overlay2D& overl
         DrawSky(*view.camera);
     }
     // whole pixels, and one more around for smoothed edges
-    const int x0 = std::max(static_cast<int>(std::floor(dirty.x0)) - 1, 0), y0 = std::max(static_cast<int>(std::floor(dirty.y0)) - 1, 0);
-    const int x1 = std::min(static_cast<int>(std::ceil(dirty.x1)) + 1, width), y1 = std::min(static_cast<int>(std::ceil(dirty.y1)) + 1, height);
-    if (x1 > x0 && y1 > y0) {
-        sceneImage_->RestoreFrame(x0, y0, x1 - x0, y1 - y0);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x0, y0, x1 - x0, y1 - y0);
+    const PixelRect mended = WholePixels(dirty, screen);
+    if (!mended.empty()) {
+        sceneImage_->RestoreFrame(mended);
         DrawOpaque(view, &frame.settled, false);
         DrawLate(view);
-        const PixelRect mended{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1)};
         DrawOverlay(overlay, 0, mended);
     }
-    frameKept_ = true;
+    kept_ = Kept::Layers;
+    sceneImage_->Show(width, height);
+    return Layered::Shown;
+}
+
+Renderer::Layered Renderer::DrawInterfaceOnly(const Overlay2D& overlay, std::optional<std::size_t> cover, int width, int height,
+                                              bool texturesDrawn) {
+    const PixelRect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    const std::size_t firstQuad = cover.value_or(0);
+    damage_.Begin();
+    ReportInterface(overlay, firstQuad, screen);
+    PixelRect dirty = damage_.End();
+    // a texture drawn this frame may be on a quad
+    const Kept base = cover ? Kept::Cover : Kept::Interface;
+    const bool kept = kept_ == base && sceneImage_->Fits(width, height) && !texturesDrawn;
+    if (kept && dirty.empty()) return Layered::Unchanged;
+    if (!kept) dirty = screen;
+    const PixelRect mended = WholePixels(dirty, screen);
+    sceneImage_->BindFrame(width, height, mended);
+    // under a curtain its own quad is the picture's ground; else the empty screen's colour
+    if (!cover) {
+        glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    DrawOverlay(overlay, firstQuad, mended);
+    kept_ = base;
     sceneImage_->Show(width, height);
     return Layered::Shown;
 }
@@ -247,7 +271,7 @@ PixelRect Renderer::ReportOverSettled(const View& view, const std::vector<bool>&
         AddDrawInputs(item, view.base, inputs);
         damage_.Report({item.renderer, item.slot}, inputs, itemOnScreen(item));
     }
-    static const char kShadow = 0, kParticle = 0, kInterface = 0;
+    static const char kShadow = 0, kParticle = 0;
     for (const auto& [sprites, tag] : {std::pair{&view.list.shadows, &kShadow}, std::pair{&view.list.particles, &kParticle}}) {
         for (std::size_t first = 0; first + 6 <= sprites->size(); first += 6) {
             inputs.Clear();
@@ -262,10 +286,16 @@ PixelRect Renderer::ReportOverSettled(const View& view, const std::vector<bool>&
             damage_.Report({tag, static_cast<int>(first / 6)}, inputs, onScreen(corners, 6, glm::mat4(1.0f)));
         }
     }
+    ReportInterface(overlay, 0, screen);
+    return damage_.End();
+}
+
+void Renderer::ReportInterface(const Overlay2D& overlay, std::size_t firstQuad, const PixelRect& screen) {
+    static const char kInterface = 0;
+    ViewInputs inputs;
     const auto& quads = overlay.quads();
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        const OverlayQuad& q = quads[i];
-        inputs.Clear();
+    for (std::size_t i = firstQuad; i < quads.size(); ++i) {
+        const OverlayQuad& q = quads[i];        inputs.Clear();
         PixelRect rect{1e30f, 1e30f, -1e30f, -1e30f};
         for (int k = 0; k < 4; ++k) {
             inputs.Add(q.corners[k]);
@@ -285,7 +315,6 @@ PixelRect Renderer::ReportOverSettled(const View& view, const std::vector<bool>&
         }
         damage_.Report({&kInterface, static_cast<int>(i)}, inputs, rect.Intersect(screen));
     }
-    return damage_.End();
 }
 
 void Renderer::PrepareView(Camera& camera, View& view) {

@@ -60,6 +60,9 @@ private:
     Layered DrawLayered(const View& view, const Overlay2D& overlay, int width, int height, bool texturesDrawn);
     // what is drawn over the settled picture this frame, to the damage; the damaged rectangle
     PixelRect ReportOverSettled(const View& view, const std::vector<bool>& settled, const Overlay2D& overlay, const PixelRect& screen);
+    void ReportInterface(const Overlay2D& overlay, std::size_t firstQuad, const PixelRect& screen);
+    // A screen of interface alone (no view, or a closed curtain over it) the same way.
+    Layered DrawInterfaceOnly(const Overlay2D& overlay, std::optional<std::size_t> cover, int width, int height, bool texturesDrawn);
     // the whole view into the bound target, in its passes' order
     void DrawView(const View& view);
     void ClearView(const Camera& camera);
@@ -79,7 +82,9 @@ private:
     std::unique_ptr<SceneImage> sceneImage_;
     ViewLayers layers_;
     ScreenDamage damage_;
-    bool frameKept_ = false;  // the scene image's frame is the last frame shown
+    // what the scene image's frame holds as the last frame shown
+    enum class Kept { Nothing, Layers, Interface, Cover };
+    Kept kept_ = Kept::Nothing;
     std::vector<View> views_;                // the screen's, reused every frame
     std::vector<ViewLayers::Draw> draws_;    // the layered view's opaque draws, reused
     bool keepLastFrame_ = false;

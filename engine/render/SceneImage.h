@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/render/ScreenDamage.h"
+
 namespace engine {
 
 // The two pictures of a layered view, on the graphics card, at the window's size and sample count:
@@ -15,11 +17,15 @@ public:
     SceneImage(const SceneImage&) = delete;
     SceneImage& operator=(const SceneImage&) = delete;
 
+    // whether the pictures are of this size (else they are made afresh on the next bind)
+    bool Fits(int width, int height) const { return settled_.framebuffer && width == width_ && height == height_; }
     // Binds the settled picture, to draw it afresh.
     void BindSettled(int width, int height);
-    // Copies the settled picture, colour and depth, into the frame within the rectangle (window
-    // pixels from the bottom left) and binds the frame.
-    void RestoreFrame(int x, int y, int width, int height);
+    // Copies the settled picture, colour and depth, into the frame within the rectangle (whole
+    // window pixels) and binds the frame, drawing only within it.
+    void RestoreFrame(const PixelRect& rect);
+    // Binds the frame, drawing only within the rectangle.
+    void BindFrame(int width, int height, const PixelRect& rect);
     // Copies the frame onto the window's framebuffer, which stays bound.
     void Show(int width, int height) const;
 
@@ -29,6 +35,7 @@ private:
     };
     void Make(Target& target, int samples);
     void Release(Target& target);
+    void Fit(int width, int height);
 
     Target settled_, frame_;
     int width_ = 0, height_ = 0;

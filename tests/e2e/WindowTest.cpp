@@ -251,6 +251,43 @@ TEST_F(WindowedEngineTest, AnInterfaceQuadMovingOverAStillSceneIsMendedWhereItWa
     EXPECT_EQ(pixelAt({320, 120}), 0x00FF00u);
 }
 
+TEST_F(WindowedEngineTest, AnInterfaceAloneOrUnderACurtainIsMendedWhereItChanged) {
+    bool curtain = false;
+    glm::vec2 at(100, 100);
+    renderer->AddOverlayPainter(0, [&](engine::Overlay2D& overlay) {
+        const auto quad = [&overlay](glm::vec2 from, glm::vec2 to, Color color) {
+            engine::OverlayQuad q;
+            q.color = color;
+            q.corners[0] = from;
+            q.corners[1] = {to.x, from.y};
+            q.corners[2] = to;
+            q.corners[3] = {from.x, to.y};
+            overlay.AddQuad(q);
+        };
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        if (curtain) quad({-10, -10}, {w + 10, h + 10}, Color::blue);
+        quad(at, at + glm::vec2(40, 40), Color::green);
+    });
+    const int h = engine::Screen::height();
+    const auto pixelAt = [&](glm::vec2 p) { return ScreenRgb(static_cast<int>(p.x), h - 1 - static_cast<int>(p.y)); };
+    for (const bool closed : {false, true}) {
+        curtain = closed;
+        at = {100, 100};
+        Frame();
+        Frame();
+        EXPECT_EQ(pixelAt({120, 120}), 0x00FF00u) << "curtain " << closed;
+        const uint32_t ground = pixelAt({320, 120});
+        EXPECT_NE(ground, 0x00FF00u);
+        if (closed) {
+            EXPECT_EQ(ground, 0x0000FFu) << "the curtain's own colour around the quad";
+        }
+        at = {300, 100};
+        Frame();
+        EXPECT_EQ(pixelAt({120, 120}), ground) << "no trace where it was, curtain " << closed;
+        EXPECT_EQ(pixelAt({320, 120}), 0x00FF00u) << "curtain " << closed;
+    }
+}
+
 TEST_F(WindowedEngineTest, TheScreenFollowsTheWindowSize) {
     EXPECT_EQ(engine::Screen::width(), 540);
     EXPECT_EQ(engine::Screen::height(), 960);
