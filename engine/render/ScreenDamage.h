@@ -11,7 +11,6 @@ namespace engine {
 struct PixelRect {
     float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
-    float area() const { return empty() ? 0.0f : (x1 - x0) * (y1 - y0); }
     void Add(const PixelRect& other);
     PixelRect Intersect(const PixelRect& other) const;
 };
