@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/ContentVersion.h"
 #include "engine/render/GpuHandle.h"
 
 namespace engine {
@@ -49,14 +50,14 @@ public:
     // kept until the next MarkChanged
     Bounds bounds() const;
     // Call after editing vertices or indices so the next frame uploads them again.
-    void MarkChanged() { ++version_; }
+    void MarkChanged() { version_ = NextContentVersion(); }
     uint64_t version() const { return version_; }
 
     // renderer-side copy
     GpuHandle& gpu() const { return gpu_; }
 
 private:
-    uint64_t version_ = 1;
+    uint64_t version_ = NextContentVersion();
     mutable Bounds bounds_;
     mutable uint64_t boundsVersion_ = 0;
     mutable GpuHandle gpu_;

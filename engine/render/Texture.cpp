@@ -37,7 +37,7 @@ void Texture::UpdatePixels(int width, int height, std::vector<uint8_t> rgba) {
     Resize(width, height);
     rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
     pixels_ = std::move(rgba);
-    ++version_;
+    content_ = version_ = NextContentVersion();
 }
 
 void Texture::WritePixels(int x, int y, int width, int height, const uint8_t* rgba) {
@@ -45,7 +45,7 @@ void Texture::WritePixels(int x, int y, int width, int height, const uint8_t* rg
     const int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
     if (x1 <= x0 || y1 <= y0) return;
     PaintIfDue();
-    ++writes_;
+    content_ = NextContentVersion();
     const auto columns = static_cast<std::size_t>(x1 - x0) * 4;
     for (int row = y0; row < y1; ++row) {
         const uint8_t* from = rgba + (static_cast<std::size_t>(row - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x0 - x)) * 4;
@@ -64,7 +64,7 @@ Texture::Region Texture::TakeChangedRegion() const { return std::exchange(change
 void Texture::SetFilter(Filter filter) {
     if (filter == filter_) return;
     filter_ = filter;
-    ++version_;
+    content_ = version_ = NextContentVersion();
 }
 
 void Texture::Resize(int width, int height) {

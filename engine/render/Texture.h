@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/ContentVersion.h"
 #include "engine/render/GpuHandle.h"
 
 namespace engine {
@@ -51,13 +52,14 @@ public:
 
     uint64_t version() const { return version_; }
     // changes with every change of the pixels, whole or in part
-    uint64_t contentVersion() const { return version_ + writes_; }
+    uint64_t contentVersion() const { return content_; }
     GpuHandle& gpu() const { return gpu_; }
 
 protected:
     void SetPixelsKeepVersion(std::vector<uint8_t> rgba) {
         paint_ = nullptr;
         pixels_ = std::move(rgba);
+        content_ = NextContentVersion();
     }
     void Resize(int width, int height);
 
@@ -70,8 +72,8 @@ private:
     mutable std::vector<uint8_t> pixels_;
     mutable std::function<std::vector<uint8_t>()> paint_;
     Filter filter_ = Filter::Linear;
-    uint64_t version_ = 1;
-    uint64_t writes_ = 0;
+    uint64_t version_ = NextContentVersion();
+    uint64_t content_ = version_;
     mutable Region changed_;
     mutable GpuHandle gpu_;
 };

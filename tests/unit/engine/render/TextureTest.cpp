@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/GpuHandle.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
@@ -36,6 +38,24 @@ TEST(TextureTest, PixelsRowsFromTheTopAndEveryChangeIsANewVersion) {
 
 // Writing a block changes only those pixels, clipped to the picture, and the renderer is told the
 // smallest rectangle around every block written since it last looked.
+// What the renderer compares to know a picture unchanged is the resource and its version: one made
+// where a freed one lay must not read as it, so no two ever share a version.
+TEST(TextureTest, NoTwoTexturesOrMeshesEverShareAVersion) {
+    std::vector<uint64_t> seen;
+    for (int i = 0; i < 3; ++i) {
+        auto texture = Texture::FromPixels(1, 1, {});
+        seen.push_back(texture->version());
+        seen.push_back(texture->contentVersion());
+        engine::Mesh mesh;
+        seen.push_back(mesh.version());
+        mesh.MarkChanged();
+        seen.push_back(mesh.version());
+    }
+    std::sort(seen.begin(), seen.end());
+    // a fresh texture's content is its first version; every other number is new
+    EXPECT_EQ(std::unique(seen.begin(), seen.end()) - seen.begin(), 9);
+}
+
 TEST(TextureTest, WrittenBlocksAreClippedAndGatheredIntoOneChangedRegion) {
     auto t = Texture::FromPixels(8, 8, {});
     const uint64_t version = t->version();
