@@ -437,20 +437,35 @@ void Renderer::DrawOverlay(const Overlay2D& overlay, std::size_t firstQuad, cons
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // a quad wholly outside the part being mended draws nothing there: it is left out of the batches
+    const auto outside = [&within](const OverlayQuad& q) {
+        if (!within) return false;
+        glm::vec2 lo = q.corners[0], hi = q.corners[0];
+        for (const glm::vec2& c : q.corners) {
+            lo = glm::min(lo, c);
+            hi = glm::max(hi, c);
+        }
+        return hi.x < within->x0 || lo.x > within->x1 || hi.y < within->y0 || lo.y > within->y1;
+    };
     std::vector<SpriteVertex> batch;
     std::size_t start = firstQuad;
     while (start < quads.size()) {
+        if (outside(quads[start])) {
+            ++start;
+            continue;
+        }
         // one draw for each run of quads with the same texture and clip
         const Texture* texture = quads[start].texture.get();
         const std::optional<glm::vec4> clip = overlay.ClipRectOf(start);
         std::size_t end = start;
         batch.clear();
-        while (end < quads.size() && quads[end].texture.get() == texture && overlay.ClipRectOf(end) == clip) {
+        for (; end < quads.size(); ++end) {
             const OverlayQuad& q = quads[end];
+            if (outside(q)) continue;
+            if (q.texture.get() != texture || overlay.ClipRectOf(end) != clip) break;
             const glm::vec3 corners[4] = {glm::vec3(q.corners[0], 0.0f), glm::vec3(q.corners[1], 0.0f), glm::vec3(q.corners[2], 0.0f),
                                           glm::vec3(q.corners[3], 0.0f)};
             AddQuad(batch, corners, q.uv, Rgba(q.color));
-            ++end;
         }
         // the scissor: the quads' clip, within the part of the screen being mended
         std::optional<PixelRect> scissor = within;
