@@ -146,7 +146,7 @@ void Renderer::Render() {
             PrepareView(*camera, views_[screenViews++]);
         }
     }
-    // a texture drawn this frame may be on a model: its pixels are not among the inputs
+    // a texture drawn this frame may be on a model or a quad: everything is drawn afresh
     Layered layered = Layered::No;
     if (screenViews == 1) layered = DrawLayered(views_[0], overlay, width, height, texturesDrawn);
     if (screenViews == 0) layered = DrawInterfaceOnly(overlay, cover, width, height, texturesDrawn);
@@ -197,7 +197,6 @@ Renderer::Layered Renderer::DrawLayered(const View& view, const Overlay2D& overl
         DrawOpaque(view, &frame.settled, true);
         DrawSky(*view.camera);
     }
-    // whole pixels, and one more around for smoothed edges
     const PixelRect mended = WholePixels(dirty, screen);
     if (!mended.empty()) {
         sceneImage_->RestoreFrame(mended);
@@ -238,18 +237,13 @@ Renderer::Layered Renderer::DrawInterfaceOnly(const Overlay2D& overlay, std::opt
 PixelRect Renderer::ReportOverSettled(const View& view, const std::vector<bool>& settled, const Overlay2D& overlay, const PixelRect& screen) {
     const glm::mat4& viewProjection = view.base.viewProjection;
     const auto onScreen = [&](const glm::vec3* corners, std::size_t count, const glm::mat4& model) {
-        PixelRect rect{1e30f, 1e30f, -1e30f, -1e30f};
+        glm::vec2 pixels[8];
         for (std::size_t i = 0; i < count; ++i) {
             const glm::vec4 clip = viewProjection * model * glm::vec4(corners[i], 1.0f);
             if (clip.w <= 1e-4f) return screen;  // reaches behind the eye: anywhere
-            const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-            const glm::vec2 pixel = (ndc * 0.5f + 0.5f) * glm::vec2(screen.x1, screen.y1);
-            rect.x0 = std::min(rect.x0, pixel.x);
-            rect.y0 = std::min(rect.y0, pixel.y);
-            rect.x1 = std::max(rect.x1, pixel.x);
-            rect.y1 = std::max(rect.y1, pixel.y);
+            pixels[i] = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(screen.x1, screen.y1);
         }
-        return rect.Intersect(screen);
+        return PixelRect::Around(pixels, count).Intersect(screen);
     };
     const auto itemOnScreen = [&](const DrawItem& item) {
         Bounds bounds = item.mesh->bounds();
@@ -295,16 +289,13 @@ void Renderer::ReportInterface(const Overlay2D& overlay, std::size_t firstQuad, 
     ViewInputs inputs;
     const auto& quads = overlay.quads();
     for (std::size_t i = firstQuad; i < quads.size(); ++i) {
-        const OverlayQuad& q = quads[i];        inputs.Clear();
-        PixelRect rect{1e30f, 1e30f, -1e30f, -1e30f};
+        const OverlayQuad& q = quads[i];
+        inputs.Clear();
         for (int k = 0; k < 4; ++k) {
             inputs.Add(q.corners[k]);
             inputs.Add(q.uv[k]);
-            rect.x0 = std::min(rect.x0, q.corners[k].x);
-            rect.y0 = std::min(rect.y0, q.corners[k].y);
-            rect.x1 = std::max(rect.x1, q.corners[k].x);
-            rect.y1 = std::max(rect.y1, q.corners[k].y);
         }
+        PixelRect rect = PixelRect::Around(q.corners, 4);
         inputs.Add(q.color);
         inputs.Add(q.texture.get());
         inputs.Add(q.texture ? q.texture->contentVersion() : 0);
@@ -438,15 +429,7 @@ void Renderer::DrawOverlay(const Overlay2D& overlay, std::size_t firstQuad, cons
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // a quad wholly outside the part being mended draws nothing there: it is left out of the batches
-    const auto outside = [&within](const OverlayQuad& q) {
-        if (!within) return false;
-        glm::vec2 lo = q.corners[0], hi = q.corners[0];
-        for (const glm::vec2& c : q.corners) {
-            lo = glm::min(lo, c);
-            hi = glm::max(hi, c);
-        }
-        return hi.x < within->x0 || lo.x > within->x1 || hi.y < within->y0 || lo.y > within->y1;
-    };
+    const auto outside = [&within](const OverlayQuad& q) { return within && PixelRect::Around(q.corners, 4).Intersect(*within).empty(); };
     std::vector<SpriteVertex> batch;
     std::size_t start = firstQuad;
     while (start < quads.size()) {

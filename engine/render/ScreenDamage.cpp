@@ -4,6 +4,16 @@
 
 namespace engine {
 
+PixelRect PixelRect::Around(const glm::vec2* points, std::size_t count) {
+    if (count == 0) return {};
+    glm::vec2 lo = points[0], hi = points[0];
+    for (std::size_t i = 1; i < count; ++i) {
+        lo = glm::min(lo, points[i]);
+        hi = glm::max(hi, points[i]);
+    }
+    return {lo.x, lo.y, hi.x, hi.y};
+}
+
 void PixelRect::Add(const PixelRect& other) {
     if (other.empty()) return;
     if (empty()) {

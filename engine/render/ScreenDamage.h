@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
+
+#include <glm/glm.hpp>
 
 #include "engine/render/ViewInputs.h"
 
@@ -10,6 +13,8 @@ namespace engine {
 // A rectangle of window pixels (origin bottom left, as OpenGL counts them).
 struct PixelRect {
     float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+    // the smallest rectangle round the points; empty for none
+    static PixelRect Around(const glm::vec2* points, std::size_t count);
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     void Add(const PixelRect& other);
     PixelRect Intersect(const PixelRect& other) const;

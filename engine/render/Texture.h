@@ -64,10 +64,10 @@ protected:
     void Resize(int width, int height);
 
 private:
-    int width_ = 0;
-    int height_ = 0;
     void PaintIfDue() const;
 
+    int width_ = 0;
+    int height_ = 0;
     // painted late, on the first read: until then the pixels are empty and paint_ is set
     mutable std::vector<uint8_t> pixels_;
     mutable std::function<std::vector<uint8_t>()> paint_;

@@ -120,7 +120,9 @@ TEST(Overlay2DTest, OnlyAPlainOpaqueQuadOverTheWholeScreenCoversIt) {
         overlay.AddQuad(QuadAt(20, 20));  // over the curtain: still drawn
         const std::optional<std::size_t> cover = overlay.LastScreenCover(100, 200);
         EXPECT_EQ(cover.has_value(), c.covers) << c.name;
-        if (c.covers) EXPECT_EQ(*cover, 1u) << c.name;
+        if (c.covers) {
+            EXPECT_EQ(*cover, 1u) << c.name;
+        }
     }
 
     Overlay2D twoCurtains;  // the later one counts
