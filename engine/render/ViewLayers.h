@@ -28,8 +28,12 @@ public:
         bool drawSettled = false;   // draw the kept picture again, from the settled draws
         std::vector<bool> settled;  // by draw: in the kept picture, else drawn over it
     };
-    // frames a moving draw must stand still before it joins the kept picture
+    // frames a moving draw must stand still before it joins the kept picture; from its second time
+    // leaving the picture on it must wait twice as long each time, up to the most, so a draw that
+    // keeps stopping and starting stays in the moving layer instead of having the picture drawn
+    // twice a pause
     static constexpr int kFramesToSettle = 10;
+    static constexpr int kMostFramesToSettle = 480;
 
     // `view`: what every draw shares (size, camera, light, sky). `force`: draw everything again (a
     // texture drawn this frame may be on a model).
@@ -42,15 +46,18 @@ private:
     struct Seen {
         ViewInputs inputs;      // last frame's
         int stillFrames = 0;    // frames in a row with the same inputs
+        int settleAfter = kFramesToSettle;
+        bool leftBefore = false;  // has left the kept picture once
         bool settled = false;   // in the kept picture
         std::uint64_t frame = 0;
     };
     // whether the kept picture no longer shows the settled draws as they are, or should take more
     bool PictureOutOfDate(const std::vector<Draw>& draws) const;
+    // a settled draw moved or went away
+    static void Leave(Seen& seen);
 
     std::unordered_map<Key, Seen, KeyHash> seen_;
     ViewInputs lastView_;
-    std::size_t settledCount_ = 0;
     bool pictureKept_ = false;
     std::uint64_t frame_ = 0;
 };

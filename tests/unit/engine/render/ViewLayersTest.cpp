@@ -64,6 +64,21 @@ TEST_F(ViewLayersTest, AModelThatMovesLeavesThePictureAndRejoinsItOnceStill) {
     EXPECT_EQ(still.settled, (std::vector<bool>{true, true, true}));
 }
 
+TEST_F(ViewLayersTest, AModelThatKeepsStoppingAndStartingWaitsLongerEachTimeToRejoin) {
+    Settle();
+    // frames still before the model is back in the picture, after each time it moved
+    std::vector<int> waits;
+    for (int time = 0; time < 4; ++time) {
+        models[1] += 1.0f;
+        Next();
+        int still = 0;
+        while (!Next().drawSettled && still < ViewLayers::kMostFramesToSettle) ++still;
+        waits.push_back(still + 1);
+    }
+    const int k = ViewLayers::kFramesToSettle;
+    EXPECT_EQ(waits, (std::vector<int>{k, 2 * k, 4 * k, 8 * k}));
+}
+
 TEST_F(ViewLayersTest, WhatChangesTheFrameDecidesWhatIsDrawn) {
     struct Case {
         const char* change;
