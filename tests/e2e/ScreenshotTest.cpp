@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "app/GameSession.h"
+#include "engine/core/Engine.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/MemoryStore.h"
 #include "support/WindowedGameTest.h"
 
@@ -17,6 +20,18 @@ TEST_F(ScreenshotTest, WindowShowsTheMergeLevelFloorPropsAndSky) {
     // fixed steps until the merge level is active and its curtain has opened, then quit: the
     // program writes the last frame shown
     ASSERT_TRUE(ReachTheMergeLevel(60 * 3)) << ActiveSceneName();
+    // at rest the level is mended where something moves, not drawn again (but for the frames the
+    // tutorial's tapping hand joins or leaves the still picture): the picture below shows what
+    // those frames left
+    const auto* renderer = session->engine().GetSystem<engine::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    const std::size_t models = engine::FindObjectsOfType<engine::MeshRenderer>().size();
+    int drawnAgain = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrames(1);
+        drawnAgain += static_cast<std::size_t>(renderer->drawCallsLastFrame()) >= models / 2 ? 1 : 0;
+    }
+    EXPECT_LE(drawnAgain, 12) << "of 120 frames at rest, with " << models << " models";
     ASSERT_EQ(QuitAndRun(), 0);
 
     const testsupport::PngImage image = Screenshot();
